@@ -1,0 +1,6 @@
+#include "Script/RuloTypes.h"
+
+int main() {
+    Rulo::RegisterTypes();
+    return 0;
+}

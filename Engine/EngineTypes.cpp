@@ -1,0 +1,5 @@
+#include "Engine/EngineTypes.h"
+
+namespace Engine {
+void RegisterTypes() {}
+}

@@ -1,0 +1,7 @@
+#include "QvTools/QvToolsTypes.h"
+
+#include "Engine/EngineTypes.h"
+
+namespace QvTool {
+void RegisterTypes() { Engine::RegisterTypes(); }
+}
