@@ -1,5 +1,17 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
+
 namespace Engine {
-void RegisterTypes() {}
+
+void RegisterTypes() {
+    TypeRegistry::Register<Object>();
+    TypeRegistry::Register<SceneObject>();
+    TypeRegistry::Register<Component>();
+    TypeRegistry::Register<Transform>();
+    TypeRegistry::Register<Behaviour>();
 }
+
+}  // namespace Engine

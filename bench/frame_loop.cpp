@@ -1,3 +1,65 @@
+// The frame loop's hot paths: behaviour hook dispatch, routine resumption, toolkit time counters.
+
 #include <benchmark/benchmark.h>
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Platform/Runtime.h"
+#include "Engine/Time/Routines.h"
+#include "Engine/Time/Time.h"
+
+namespace {
+
+class Spinner : public Engine::Behaviour {
+    ENGINE_TYPE(Spinner, "Bench.Spinner", Engine::Behaviour)
+public:
+    int turns = 0;
+
+protected:
+    void Update() override { ++turns; }
+};
+
+constexpr int kBehaviours = 10000;
+constexpr int kRoutines = 10000;
+
+// Reports the time of one item: the Counter is a rate of items, inverted to seconds per item.
+void PerItem(benchmark::State& state, const char* name, int items) {
+    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations()) * items,
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void UpdateDispatch(benchmark::State& state) {
+    Engine::TypeRegistry::Register<Spinner>();
+    for (int i = 0; i < kBehaviours; ++i) Engine::SceneObject::Create("spinner")->AddComponent<Spinner>();
+    Engine::Scheduler::RunPendingStarts();
+    for (auto _ : state) Engine::Scheduler::RunUpdate();
+    PerItem(state, "per_update", kBehaviours);
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(UpdateDispatch)->Unit(benchmark::kMicrosecond);
+
+Engine::Routine WaitForever(long& resumes) {
+    for (;;) {
+        co_await Engine::NextFrame();
+        ++resumes;
+    }
+}
+
+void RoutineResume(benchmark::State& state) {
+    long resumes = 0;
+    for (int i = 0; i < kRoutines; ++i) Engine::Routines::Start(WaitForever(resumes));
+    for (auto _ : state) {
+        ++Engine::Time::frameCount;
+        Engine::Routines::ResumeDue();
+    }
+    benchmark::DoNotOptimize(resumes);
+    PerItem(state, "per_resume", kRoutines);
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(RoutineResume)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -29,7 +29,8 @@ public:
 };
 
 /// The engine name of an exception: NullReferenceException, IndexOutOfRangeException (any
-/// std::out_of_range), IOException, ArgumentException, else Exception.
+/// std::out_of_range, as checked indexing throws), IOException (also the standard library's stream
+/// and file-system failures), ArgumentException (any std::invalid_argument), else Exception.
 std::string ExceptionName(const std::exception& e);
 
 /// "<Name>: <what>".

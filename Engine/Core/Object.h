@@ -33,6 +33,20 @@ private:
     std::uint32_t m_generation;
 };
 
+/// Destroys a scene object (with its children) or a component at the end of the frame (frame
+/// step 10), or at the first end of frame at least `delaySeconds` of game time later. Until then it
+/// stays alive; after an undelayed Destroy it gets no more Start, per-frame hooks or notices. The
+/// final destruction is DestroyImmediate's. Destroying what is already queued or being destroyed,
+/// or nullptr, does nothing; a Transform cannot be destroyed alone (an error line). Main thread only.
+void Destroy(Object* target, float delaySeconds = 0.0f);
+
+/// Destroys a scene object (with its children) or a component now. Behaviours that are enabled and
+/// active get OnDisable, then every behaviour whose Awake ran gets OnDestroy, each walk parent first
+/// and depth first in sibling order, components in order; Refs are still true inside those hooks.
+/// Then the memory is freed and every Ref to it tests false. Repeat calls, also from inside those
+/// hooks, do nothing; nullptr does nothing; a Transform cannot be destroyed alone (an error line).
+void DestroyImmediate(Object* target);
+
 namespace ObjectSlots {
 /// The object in `index` when its generation still matches, else nullptr.
 Object* Lookup(std::uint32_t index, std::uint32_t generation);

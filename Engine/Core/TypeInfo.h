@@ -1,9 +1,9 @@
 #pragma once
-// Run-time type descriptions: full and short names, the base type, creation by name.
+// Run-time type descriptions: full and short names, the base type, creation by name, reflection.
 //
 // Every class that data or logs name declares itself with ENGINE_TYPE(Class, "Full.Name", Base).
-// The description is built on first use; TypeRegistry (RegisterTypes() of each layer) makes it
-// findable by full name.
+// The description is built on first use; TypeRegistry::Register<T>() (called from RegisterTypes()
+// of each layer) makes it findable by full name and attaches its reflection (fields, methods).
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,11 @@
 namespace Engine {
 
 class Object;
+class ReflectionInfo;
+class TypeRegistry;
+struct HookProbe;
+template <class T>
+class Reflector;
 
 class TypeInfo {
 public:
@@ -23,6 +28,8 @@ public:
     Object* (*create)() = nullptr;
     /// Which lifecycle hooks the class overrides (bits chosen by Behaviour); 0 for non-behaviours.
     std::uint32_t hookMask = 0;
+    /// Fields and methods, bases' first; set once by TypeRegistry::Register, nullptr before.
+    mutable const ReflectionInfo* reflection = nullptr;
 
     /// True for this type and every type derived from it.
     bool IsSubclassOf(const TypeInfo& other) const {
@@ -60,9 +67,11 @@ TypeInfo TypeInfo::Make(const char* fullName, const TypeInfo* base) {
 }  // namespace Engine
 
 /// Declares a class's type description. Put it first in the class body.
+/// HookProbe and TypeRegistry are befriended so that hooks and Reflect may be private or protected.
 #define ENGINE_TYPE(Class, FullName, Base)                                                  \
 public:                                                                                     \
     using Super = Base;                                                                     \
+    using EngineTypeSelf = Class;                                                           \
     static const ::Engine::TypeInfo& StaticType() {                                         \
         static const ::Engine::TypeInfo info =                                              \
             ::Engine::TypeInfo::Make<Class>(FullName, &Base::StaticType());                 \
@@ -70,4 +79,6 @@ public:                                                                         
     }                                                                                       \
     const ::Engine::TypeInfo& GetType() const override { return StaticType(); }            \
                                                                                             \
-private:
+private:                                                                                    \
+    friend struct ::Engine::HookProbe;                                                      \
+    friend class ::Engine::TypeRegistry;

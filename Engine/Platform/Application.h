@@ -1,0 +1,74 @@
+#pragma once
+// Application services: platform flags, version text, the data folder, quit requests, the
+// clipboard, and the application-wide notices (every log message, focus changes, quitting).
+//
+// Main thread only, except logMessageReceived, which fires on whichever thread logged (see
+// Engine::Debug) and may be subscribed to from any thread.
+
+#include <string>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Event.h"
+
+namespace Engine {
+
+/// The build the engine runs as. The desktop Linux build is LinuxPlayer.
+enum class RuntimePlatform {
+    OSXEditor,
+    OSXPlayer,
+    WindowsPlayer,
+    WindowsEditor,
+    LinuxPlayer,
+    LinuxEditor,
+    WebGLPlayer,
+    IPhonePlayer,
+    Android,
+};
+
+struct Application {
+    static constexpr RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static constexpr bool isEditor() { return false; }
+    static constexpr bool isPlaying() { return true; }
+    static constexpr bool isMobilePlatform() { return false; }
+    /// The build's version text: RULO_VERSION when the build defines it, else "1.0.0".
+    static const char* version();
+    static const char* productName() { return "rulo"; }
+
+    /// The data folder (see Engine/Platform/DataDir.h), settled and created on the first call
+    /// unless SetPersistentDataPath came first. When it cannot be created, the first call logs an
+    /// error naming the folder and the path is still returned (writes into it will fail and log).
+    static const std::string& persistentDataPath();
+    /// Settles the data folder from the --data-dir value (empty: the default order), creates it
+    /// and sends Player.log there. False, after an error line naming the folder, when it cannot be
+    /// created. Setting it again moves the data folder.
+    static bool SetPersistentDataPath(const std::string& commandLineDir);
+
+    /// Asks the frame loop to end the run after the current frame; a repeat call changes nothing.
+    static void Quit() { isQuitRequested = true; }
+    static inline bool isQuitRequested = false;
+
+    /// Frames per second the loop aims for; -1 lets the platform decide.
+    static inline int targetFrameRate = -1;
+    /// Whether the loop keeps running frames while the window has no focus.
+    static inline bool runInBackground = false;
+    /// Whether the window has the input focus; the platform driver keeps it and fires focusChanged.
+    static inline bool isFocused = true;
+    /// The clipboard text. A plain stored string: the system clipboard is not used yet.
+    static inline std::string systemCopyBuffer;
+
+    /// Only logs the address: this build never starts a browser or any other program.
+    static void OpenURL(const std::string& url);
+
+    /// Every log message: (text, stack trace, type).
+    static inline Event<const std::string&, const std::string&, LogType> logMessageReceived;
+    /// The window gained (true) or lost (false) the focus.
+    static inline Event<bool> focusChanged;
+    /// The run is ending; fired once by the frame loop before objects are torn down.
+    static inline Event<> quitting;
+
+    /// Back to the state at start-up (tests): data folder unsettled and Player.log closed, no quit
+    /// request, default frame rate, background, focus and clipboard. Event handlers stay.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#include "Engine/Platform/LaunchSettings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* LaunchSettings::Usage() {
+    return "usage: rulo [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data-dir DIR]\n";
+}
+
+std::optional<LaunchSettings> LaunchSettings::Parse(const std::vector<std::string>& args, std::string& error) {
+    LaunchSettings settings;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            settings.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            settings.help = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, settings.frames) || settings.frames < 0) {
+                error = "--frames needs a whole number of 0 or more, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--dt") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, settings.dt) || !std::isfinite(settings.dt) || settings.dt <= 0 || settings.dt > 1) {
+                error = "--dt needs seconds above 0 and at most 1, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(text, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+                return std::nullopt;
+            }
+            settings.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(settings.dataDir)) return std::nullopt;
+            if (settings.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+// The engine's start-up settings, filled from the command line. Every member has its default
+// here, so adding a setting breaks no caller.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct LaunchSettings {
+    bool headless = false;
+    int frames = -1;               ///< headless: frames to run before quitting; -1 runs until quit
+    double dt = 1.0 / 60.0;        ///< headless: seconds per frame
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;           ///< empty: the default data dir
+    bool help = false;
+
+    /// Reads `rulo` arguments. On a bad argument returns nothing and sets `error` to a one-line reason.
+    static std::optional<LaunchSettings> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "Engine/Core/Debug.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Platform/Application.h"
+
+namespace Engine {
+namespace {
+
+using Message = std::tuple<std::string, std::string, LogType>;
+
+// Subscribes to logMessageReceived for the test's duration.
+class MessageRecorder {
+public:
+    MessageRecorder() : m_token(Application::logMessageReceived.Add([this](const std::string& text, const std::string& stack, LogType type) {
+        messages.emplace_back(text, stack, type);
+    })) {}
+    ~MessageRecorder() { Application::logMessageReceived.Remove(m_token); }
+    std::vector<Message> messages;
+
+private:
+    EventToken m_token;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Debug, EveryLineReachesLogMessageReceivedAndTheCapture) {
+    MessageRecorder recorder;
+    Debug::ScopedCapture capture;
+    Debug::Log("info");
+    Debug::LogWarning("careful");
+    Debug::LogError("broken");
+    Debug::LogException("Exception: thrown");
+
+    EXPECT_EQ(recorder.messages, (std::vector<Message>{{"info", "", LogType::Log},
+                                                       {"careful", "", LogType::Warning},
+                                                       {"broken", "", LogType::Error},
+                                                       {"Exception: thrown", "", LogType::Exception}}));
+    auto records = capture.records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2].type, LogType::Error);
+    EXPECT_EQ(records[2].text, "broken");
+    EXPECT_TRUE(records[2].context.IsEmpty());
+    EXPECT_TRUE(capture.Contains(LogType::Warning, "care"));
+    EXPECT_FALSE(capture.Contains(LogType::Error, "care"));
+    EXPECT_EQ(capture.Count(LogType::Log), 1u);
+}
+
+TEST(Debug, EventFiresBeforeTheSinksSeeTheLine) {
+    Debug::ScopedCapture capture;
+    std::size_t seenByCaptureFirst = 99;
+    EventToken token = Application::logMessageReceived.Add(
+        [&](const std::string&, const std::string&, LogType) { seenByCaptureFirst = capture.records().size(); });
+    Debug::Log("ordered");
+    Application::logMessageReceived.Remove(token);
+    EXPECT_EQ(seenByCaptureFirst, 0u);
+}
+
+TEST(Debug, CaptureKeepsTheContextObject) {
+    Object culprit;
+    Debug::ScopedCapture capture;
+    Debug::LogError("missing sound 'Click'", &culprit);
+    auto records = capture.records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].context == Ref<Object>(&culprit));
+}
+
+TEST(Debug, NestedCapturesBothRecordUntilTheyEnd) {
+    Debug::ScopedCapture outer;
+    {
+        Debug::ScopedCapture inner;
+        Debug::Log("both");
+        EXPECT_EQ(inner.records().size(), 1u);
+    }
+    Debug::Log("outer only");
+    EXPECT_EQ(outer.records().size(), 2u);
+}
+
+TEST(Debug, SafeCallLogsWhatWasThrownAsAnException) {
+    Debug::ScopedCapture capture;
+    Object context;
+    EXPECT_TRUE(SafeCall([] {}));
+    EXPECT_FALSE(SafeCall([] { Ref<Object>().operator->(); }, &context));
+    EXPECT_FALSE(SafeCall([] { throw 42; }));
+
+    auto records = capture.records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].type, LogType::Exception);
+    EXPECT_EQ(records[0].text.rfind("NullReferenceException: ", 0), 0u) << records[0].text;
+    EXPECT_TRUE(records[0].context == Ref<Object>(&context));
+    EXPECT_EQ(records[1].text, "Exception: unknown exception");
+}
+
+TEST(Debug, HandlerThatLogsOnEveryLineStopsAfterThreeNestedLevels) {
+    EventToken token = Application::logMessageReceived.Add(
+        [](const std::string&, const std::string&, LogType) { Debug::Log("echo"); });
+    Debug::ScopedCapture capture;
+    Debug::Log("start");
+    Application::logMessageReceived.Remove(token);
+    EXPECT_EQ(capture.Count(LogType::Log), 4u);
+}
+
+TEST(Debug, PlayerLogIsTruncatedThenGetsOneLinePerMessage) {
+    auto folder = std::filesystem::temp_directory_path() / ("rulo-debug-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Player.log") << "from an earlier run\n";
+
+    Debug::SetLogFolder(folder.string());
+    Debug::Log("first");
+    Debug::LogError("second");
+    std::string written = ReadFile(folder / "Player.log");
+    Debug::SetLogFolder("");
+    Debug::Log("after closing");
+
+    EXPECT_EQ(written, "first\n[Error] second\n");
+    EXPECT_EQ(ReadFile(folder / "Player.log"), written);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Engine

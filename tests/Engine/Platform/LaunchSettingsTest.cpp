@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Platform/LaunchSettings.h"
+
+using Engine::LaunchSettings;
+
+TEST(LaunchSettings, ReadsEveryOption) {
+    std::string error;
+    auto settings = LaunchSettings::Parse(
+        {"--headless", "--frames", "120", "--dt", "0.25", "--seed", "42", "--data-dir", "/tmp/d"}, error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_TRUE(settings->headless);
+    EXPECT_EQ(settings->frames, 120);
+    EXPECT_DOUBLE_EQ(settings->dt, 0.25);
+    EXPECT_EQ(settings->seed, 42u);
+    EXPECT_EQ(settings->dataDir, "/tmp/d");
+}
+
+TEST(LaunchSettings, DefaultsWithoutArguments) {
+    std::string error;
+    auto settings = LaunchSettings::Parse({}, error);
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->headless);
+    EXPECT_EQ(settings->frames, -1);
+    EXPECT_DOUBLE_EQ(settings->dt, 1.0 / 60.0);
+    EXPECT_FALSE(settings->seed);
+}
+
+TEST(LaunchSettings, RejectsBadArgumentsWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--dt", "0"}, {"--dt", "nan"},
+        {"--dt", "2"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--fullscreen"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(LaunchSettings::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
