@@ -78,6 +78,13 @@ private:
 namespace RoutineAwaitDetail {
 /// Records `wait` on the suspending routine, stamped with the current frame.
 void Suspend(Routine::Handle handle, RoutineWait wait);
+/// Records a wait of `kind` that ends at `until` (game or clock time, by kind).
+inline void SuspendUntil(Routine::Handle handle, RoutineWait::Kind kind, double until = 0) {
+    RoutineWait wait;
+    wait.kind = kind;
+    wait.until = until;
+    Suspend(handle, std::move(wait));
+}
 /// Starts `child` under the routine being resumed; 0 when it finished within its first step.
 std::uint64_t StartChild(Routine child);
 /// The clock reading and game time that waits are measured against.
@@ -108,9 +115,7 @@ inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwait
 struct NextFrame {
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle handle) const {
-        RoutineWait wait;
-        wait.kind = RoutineWait::Kind::NextFrame;
-        RoutineAwaitDetail::Suspend(handle, std::move(wait));
+        RoutineAwaitDetail::SuspendUntil(handle, RoutineWait::Kind::NextFrame);
     }
     void await_resume() const {}
 };
@@ -119,9 +124,7 @@ struct NextFrame {
 struct EndOfFrame {
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle handle) const {
-        RoutineWait wait;
-        wait.kind = RoutineWait::Kind::EndOfFrame;
-        RoutineAwaitDetail::Suspend(handle, std::move(wait));
+        RoutineAwaitDetail::SuspendUntil(handle, RoutineWait::Kind::EndOfFrame);
     }
     void await_resume() const {}
 };
@@ -133,10 +136,7 @@ struct WaitSeconds {
     explicit WaitSeconds(float s) : seconds(s) {}
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle handle) const {
-        RoutineWait wait;
-        wait.kind = RoutineWait::Kind::GameSeconds;
-        wait.until = RoutineAwaitDetail::GameTime() + seconds;
-        RoutineAwaitDetail::Suspend(handle, std::move(wait));
+        RoutineAwaitDetail::SuspendUntil(handle, RoutineWait::Kind::GameSeconds, RoutineAwaitDetail::GameTime() + seconds);
     }
     void await_resume() const {}
 };
@@ -147,10 +147,7 @@ struct WaitRealSeconds {
     explicit WaitRealSeconds(float s) : seconds(s) {}
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle handle) const {
-        RoutineWait wait;
-        wait.kind = RoutineWait::Kind::RealSeconds;
-        wait.until = RoutineAwaitDetail::ClockNow() + seconds;
-        RoutineAwaitDetail::Suspend(handle, std::move(wait));
+        RoutineAwaitDetail::SuspendUntil(handle, RoutineWait::Kind::RealSeconds, RoutineAwaitDetail::ClockNow() + seconds);
     }
     void await_resume() const {}
 };
@@ -176,10 +173,8 @@ struct Delay {
     explicit Delay(int ms) : milliseconds(ms) {}
     bool await_ready() const { return milliseconds <= 0; }
     void await_suspend(Routine::Handle handle) const {
-        RoutineWait wait;
-        wait.kind = RoutineWait::Kind::RealSeconds;
-        wait.until = RoutineAwaitDetail::ClockNow() + milliseconds / 1000.0;
-        RoutineAwaitDetail::Suspend(handle, std::move(wait));
+        RoutineAwaitDetail::SuspendUntil(handle, RoutineWait::Kind::RealSeconds,
+                                         RoutineAwaitDetail::ClockNow() + milliseconds / 1000.0);
     }
     void await_resume() const {}
 };
