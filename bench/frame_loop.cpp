@@ -9,6 +9,9 @@
 #include "Engine/Platform/Runtime.h"
 #include "Engine/Time/Routines.h"
 #include "Engine/Time/Time.h"
+#include "QvTools/QvToolsTypes.h"
+#include "QvTools/Tools/Time/QvTime.h"
+#include "QvTools/Tools/Time/_StaticQvTimeCount.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ protected:
 
 constexpr int kBehaviours = 10000;
 constexpr int kRoutines = 10000;
+constexpr int kCounters = 1000;
 
 // Reports the time of one item: the Counter is a rate of items, inverted to seconds per item.
 void PerItem(benchmark::State& state, const char* name, int items) {
@@ -59,6 +63,26 @@ void RoutineResume(benchmark::State& state) {
     Engine::Runtime::Shutdown();
 }
 BENCHMARK(RoutineResume)->Unit(benchmark::kMicrosecond);
+
+// One clock tick drives every running counter; the clock is the only behaviour with an Update.
+void TimeCounterTick(benchmark::State& state) {
+    QvTool::RegisterTypes();
+    // A disabled target keeps its counts running without an Update of its own.
+    Spinner* target = Engine::SceneObject::Create("target")->AddComponent<Spinner>();
+    target->SetEnabled(false);
+    long reports = 0;
+    for (int i = 0; i < kCounters; ++i)
+        QvTool::_StaticQvTimeCount::DoQvTimeCount(target, 1e9f, [&reports](float, float) { ++reports; }, false, true);
+    Engine::Scheduler::RunPendingStarts();
+    Engine::Time::unscaledDeltaTime = 1.0f / 60.0f;
+    for (auto _ : state) Engine::Scheduler::RunUpdate();
+    benchmark::DoNotOptimize(reports);
+    PerItem(state, "per_counter_tick", kCounters);
+    QvTool::_StaticQvTimeCount::Reset();
+    QvTool::QvTime::Reset();
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(TimeCounterTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,7 +17,12 @@ bool FieldJson::ReadFloats(float* out, int count, const char* names, const nlohm
     if (in.is_array()) {
         if (static_cast<int>(in.size()) != count) return error = FieldJson::Expected(what.c_str(), in) + " of " + std::to_string(in.size()), false;
         for (int i = 0; i < count; ++i) {
-            if (!in[i].is_number()) return error = FieldJson::Nested("[" + std::to_string(i) + "]", FieldJson::Expected("a number", in[i])), false;
+            if (!in[i].is_number()) {
+                // Built with append: g++ 12 misreads "[" + text as an overlapping copy (-Wrestrict).
+                std::string step = "[";
+                step.append(std::to_string(i)).append("]");
+                return error = FieldJson::Nested(step, FieldJson::Expected("a number", in[i])), false;
+            }
             out[i] = in[i].get<float>();
         }
         return true;
@@ -40,8 +45,9 @@ void FieldTraits<Color>::ToJson(const Color& value, nlohmann::json& out) {
 
 bool FieldTraits<Color>::FromJson(Color& value, const nlohmann::json& in, std::string& error) {
     if (in.is_string()) {
-        if (ColorUtility::TryParseHtmlString(in.get<std::string>(), value)) return true;
-        return error = "'" + in.get<std::string>() + "' is not a colour", false;
+        const std::string text = in.get<std::string>();
+        if (ColorUtility::TryParseHtmlString(text, value)) return true;
+        return error = text + " is not a colour", false;
     }
     float c[4] = {0, 0, 0, 1};
     const bool withAlpha = (in.is_array() && in.size() == 4) || (in.is_object() && in.contains("a"));

@@ -22,7 +22,20 @@ inline constexpr float kQuaternionEqualityDot = 0.999999f;
 /// Below this length a vector has no direction: Normalize gives zero, Angle gives 0.
 inline constexpr float kNormalizeEpsilon = 1e-5f;
 
-struct Vector2 : glm::vec2 {
+namespace MathDetail {
+/// Compound assignment for the vector types: glm's own operator templates take a derived vector as
+/// their scalar argument and fail to compile, so these exact matches are picked instead.
+template <class V, class G>
+struct CompoundOps {
+    friend V& operator+=(V& a, const V& b) { return a = V(G(a) + G(b)); }
+    friend V& operator-=(V& a, const V& b) { return a = V(G(a) - G(b)); }
+    friend V& operator*=(V& a, const V& b) { return a = V(G(a) * G(b)); }
+    friend V& operator*=(V& a, float s) { return a = V(G(a) * s); }
+    friend V& operator/=(V& a, float s) { return a = V(G(a) / s); }
+};
+}  // namespace MathDetail
+
+struct Vector2 : glm::vec2, MathDetail::CompoundOps<Vector2, glm::vec2> {
     using glm::vec2::vec2;
     Vector2() : glm::vec2(0.0f) {}
     Vector2(const glm::vec2& v) : glm::vec2(v) {}
@@ -60,7 +73,7 @@ struct Vector2 : glm::vec2 {
     static Vector2 Max(const Vector2& a, const Vector2& b) { return glm::max(glm::vec2(a), glm::vec2(b)); }
 };
 
-struct Vector3 : glm::vec3 {
+struct Vector3 : glm::vec3, MathDetail::CompoundOps<Vector3, glm::vec3> {
     using glm::vec3::vec3;
     Vector3() : glm::vec3(0.0f) {}
     Vector3(const glm::vec3& v) : glm::vec3(v) {}
@@ -108,7 +121,7 @@ struct Vector3 : glm::vec3 {
     static Vector3 Max(const Vector3& a, const Vector3& b) { return glm::max(glm::vec3(a), glm::vec3(b)); }
 };
 
-struct Vector4 : glm::vec4 {
+struct Vector4 : glm::vec4, MathDetail::CompoundOps<Vector4, glm::vec4> {
     using glm::vec4::vec4;
     Vector4() : glm::vec4(0.0f) {}
     Vector4(const glm::vec4& v) : glm::vec4(v) {}

@@ -153,3 +153,15 @@ TEST(Math, MatrixTransformsScaleThenRotateThenMove) {
 
 }  // namespace
 }  // namespace Engine
+
+TEST(Math, CompoundAssignmentWorksOnEngineVectors) {
+    Engine::Vector3 v(1, 2, 3);
+    v += Engine::Vector3(1, 1, 1);
+    v -= Engine::Vector3(0, 1, 0);
+    v *= 2.0f;
+    v /= 4.0f;
+    EXPECT_TRUE(v == Engine::Vector3(1, 1, 2));
+    Engine::Vector2 w(1, 2);
+    w *= Engine::Vector2(3, 4);
+    EXPECT_TRUE(w == Engine::Vector2(3, 8));
+}
