@@ -2,11 +2,23 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "QvTools/Common/Platform/PlatformActiveObj.h"
+#include "QvTools/Common/Platform/PlatformCreateTemplate.h"
+#include "QvTools/Common/Platform/PlatformCreateTemplates.h"
+#include "QvTools/Common/Platform/PlatformDoEvent.h"
+#include "QvTools/Pool/DeactivePoolItem.h"
+#include "QvTools/Tools/Crash/ProgramCrashManager.h"
 #include "QvTools/Tools/Time/QvTime.h"
 
 namespace QvTool {
 void RegisterTypes() {
     Engine::RegisterTypes();
     Engine::TypeRegistry::Register<QvTime>();
+    Engine::TypeRegistry::Register<DeactivePoolItem>();
+    Engine::TypeRegistry::Register<PlatformActiveObj>();
+    Engine::TypeRegistry::Register<PlatformCreateTemplate>();
+    Engine::TypeRegistry::Register<PlatformCreateTemplates>();
+    Engine::TypeRegistry::Register<PlatformDoEvent>();
+    Engine::TypeRegistry::Register<ProgramCrashManager>();
 }
 }

@@ -48,6 +48,7 @@ void Application::Reset() {
     runInBackground = false;
     isFocused = true;
     systemCopyBuffer.clear();
+    platformOverride.reset();
 }
 
 }  // namespace Engine

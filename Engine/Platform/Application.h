@@ -5,6 +5,7 @@
 // Main thread only, except logMessageReceived, which fires on whichever thread logged (see
 // Engine::Debug) and may be subscribed to from any thread.
 
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Debug.h"
@@ -12,7 +13,8 @@
 
 namespace Engine {
 
-/// The build the engine runs as. The desktop Linux build is LinuxPlayer.
+/// The build the engine runs as. The desktop Linux build is LinuxPlayer; the console entries exist so
+/// that code sorting platforms into classes can name (and test) them.
 enum class RuntimePlatform {
     OSXEditor,
     OSXPlayer,
@@ -23,10 +25,18 @@ enum class RuntimePlatform {
     WebGLPlayer,
     IPhonePlayer,
     Android,
+    PS4,
+    PS5,
+    Switch,
+    XboxOne,
 };
 
 struct Application {
-    static constexpr RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    /// LinuxPlayer, or platformOverride while it is set.
+    static RuntimePlatform platform() { return platformOverride.value_or(RuntimePlatform::LinuxPlayer); }
+    /// Test seam: makes platform() answer another build, so that code sorting platforms can be tested.
+    /// Reset() clears it.
+    static inline std::optional<RuntimePlatform> platformOverride;
     static constexpr bool isEditor() { return false; }
     static constexpr bool isPlaying() { return true; }
     static constexpr bool isMobilePlatform() { return false; }

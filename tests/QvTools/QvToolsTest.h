@@ -11,6 +11,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
+#include "QvTools/Common/Platform/PlatformUtils.h"
 #include "QvTools/Tools/Time/QvTime.h"
 #include "QvTools/Tools/Time/_StaticQvTimeCount.h"
 
@@ -33,6 +34,7 @@ private:
         Engine::Application::Reset();
         QvTool::_StaticQvTimeCount::Reset();
         QvTool::QvTime::Reset();
+        QvTool::PlatformUtils::Reset();
         Engine::Random::InitState(1);
     }
 };

@@ -1,0 +1,37 @@
+#include "Engine/Prefs/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Engine {
+
+FileLock::Result FileLock::Acquire(const std::string& path, std::string& error) {
+    Release();
+    // flock, not fcntl: fcntl locks belong to the process, so they would not keep out a second
+    // holder in the same process, and SQLite's own fcntl locks on the database must not mix with ours.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return Result::Failed;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        close(fd);
+        if (reason == EWOULDBLOCK) return Result::Busy;
+        error = std::strerror(reason);
+        return Result::Failed;
+    }
+    m_fd = fd;
+    return Result::Locked;
+}
+
+void FileLock::Release() {
+    if (m_fd >= 0) close(m_fd);
+    m_fd = -1;
+}
+
+}  // namespace Engine

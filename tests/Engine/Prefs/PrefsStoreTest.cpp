@@ -1,0 +1,212 @@
+#include "Engine/Prefs/PrefsStore.h"
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Prefs/PrefsTestSupport.h"
+
+using Engine::Debug::ScopedCapture;
+using Engine::LogType;
+using Engine::PrefEntries;
+using Engine::PrefKeys;
+
+namespace {
+
+class PrefsStore : public PrefsTest {
+protected:
+    /// Opens `store` and writes `entries` into it, all in one Write.
+    void Fill(const PrefEntries& entries) {
+        PrefEntries loaded;
+        auto opened = Engine::PrefsStore::Open(store, loaded);
+        ASSERT_TRUE(opened);
+        PrefKeys keys;
+        for (const auto& [key, value] : entries) keys.insert(key);
+        std::string error;
+        ASSERT_TRUE(opened->Write(false, entries, keys, error)) << error;
+    }
+};
+
+// A store big enough to span many pages, so damage past the first page is a real case.
+PrefEntries ManyEntries() {
+    PrefEntries entries;
+    for (int i = 0; i < 300; ++i) entries["key" + std::to_string(i)] = std::string(200, static_cast<char>('a' + i % 26));
+    return entries;
+}
+
+TEST_F(PrefsStore, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool withJournal;
+    };
+    const Case cases[] = {
+        {"garbage", [this] { WriteBytes(store, std::string(5000, '\x5a') + "not a database"); }, true},
+        {"empty file", [this] { WriteBytes(store, ""); }, false},
+        {"truncated database",
+         [this] {
+             Fill(ManyEntries());
+             const std::string bytes = ReadBytes(store);
+             WriteBytes(store, bytes.substr(0, bytes.size() / 2));
+         },
+         false},
+        {"corrupt page",
+         [this] {
+             Fill(ManyEntries());
+             std::string bytes = ReadBytes(store);
+             ASSERT_GT(bytes.size(), 3 * 4096u);
+             bytes.replace(2 * 4096, 64, std::string(64, '\xee'));
+             WriteBytes(store, bytes);
+         },
+         false},
+        {"another schema",
+         [this] {
+             RawDatabase raw(store);
+             ASSERT_EQ(raw.Execute("CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', 'b')"),
+                       SQLITE_OK);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make();
+        if (c.withJournal) WriteBytes(store + "-journal", "journal bytes");
+        std::filesystem::remove(store + ".lock");
+        const std::string original = ReadBytes(store);
+
+        ScopedCapture capture;
+        PrefEntries entries;
+        auto opened = Engine::PrefsStore::Open(store, entries);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(entries.empty());
+
+        // Kept aside byte for byte, with its journal under the matching name.
+        const std::vector<std::string> aside = FilesStartingWith("prefs.sqlite3.corrupt-");
+        ASSERT_EQ(aside.size(), c.withJournal ? 2u : 1u);
+        EXPECT_EQ(ReadBytes(dir / aside[0]), original);
+        if (c.withJournal) {
+            EXPECT_EQ(aside[1], aside[0] + "-journal");
+            EXPECT_EQ(ReadBytes(dir / aside[1]), "journal bytes");
+        }
+        EXPECT_EQ(capture.Count(LogType::Error), 1u);
+        EXPECT_TRUE(capture.Contains(LogType::Error, "'" + store + "' cannot be read ("));
+        EXPECT_TRUE(capture.Contains(LogType::Error, "moved it to '" + (dir / aside[0]).string() + "'"));
+
+        // The fresh store works and keeps what it is given.
+        std::string error;
+        ASSERT_TRUE(opened->Write(false, {{"fresh", 1}}, {"fresh"}, error)) << error;
+        opened.reset();
+        capture.Clear();
+        ASSERT_TRUE(Engine::PrefsStore::Open(store, entries));
+        EXPECT_EQ(entries, (PrefEntries{{"fresh", 1}}));
+        EXPECT_EQ(capture.Count(LogType::Error), 0u);
+    }
+}
+
+TEST_F(PrefsStore, AsideNamesNeverClash) {
+    for (int i = 0; i < 3; ++i) {
+        WriteBytes(store, "garbage " + std::to_string(i));
+        ScopedCapture capture;
+        PrefEntries entries;
+        EXPECT_TRUE(Engine::PrefsStore::Open(store, entries));
+    }
+    const std::vector<std::string> aside = FilesStartingWith("prefs.sqlite3.corrupt-");
+    ASSERT_EQ(aside.size(), 3u);
+    std::vector<std::string> contents;
+    for (const std::string& name : aside) contents.push_back(ReadBytes(dir / name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"garbage 0", "garbage 1", "garbage 2"}));
+}
+
+TEST_F(PrefsStore, StoreHeldByAnotherProcessIsLeftAlone) {
+    Signal held, done;
+    const pid_t child = Spawn([&] {
+        if (!held.Wait()) return 10;
+        ScopedCapture capture;
+        int failures = 0;
+        if (Engine::PlayerPrefs::Open(store)) failures |= 1;
+        if (capture.Count(LogType::Error) != 1 ||
+            !capture.Contains(LogType::Error, "the preference store '" + store + "' is in use by another process"))
+            failures |= 2;
+        if (Engine::PlayerPrefs::HasKey("parent")) failures |= 4;
+        Engine::PlayerPrefs::SetInt("child", 1);
+        if (Engine::PlayerPrefs::Save() || Engine::PlayerPrefs::Close()) failures |= 8;
+        if (capture.Count(LogType::Error) != 1) failures |= 16;
+        return failures;
+    });
+    PrefEntries entries;
+    auto opened = Engine::PrefsStore::Open(store, entries);
+    ASSERT_TRUE(opened);
+    std::string error;
+    ASSERT_TRUE(opened->Write(false, {{"parent", 1}}, {"parent"}, error)) << error;
+    held.Raise();
+    EXPECT_EQ(WaitFor(child), 0);
+
+    opened.reset();
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+    ASSERT_TRUE(Engine::PrefsStore::Open(store, entries));
+    EXPECT_EQ(entries, (PrefEntries{{"parent", 1}}));
+}
+
+TEST_F(PrefsStore, LockIsTakenBeforeTheFileIsRead) {
+    // Another process of ours may be moving this very file aside; we must not judge it meanwhile.
+    Engine::FileLock other;
+    std::string error;
+    ASSERT_EQ(other.Acquire(store + ".lock", error), Engine::FileLock::Result::Locked);
+    WriteBytes(store, "garbage");
+    ScopedCapture capture;
+    PrefEntries entries;
+    EXPECT_FALSE(Engine::PrefsStore::Open(store, entries));
+    EXPECT_TRUE(capture.Contains(LogType::Error, "'" + store + "' is in use by another process"));
+    EXPECT_EQ(ReadBytes(store), "garbage");
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+
+    other.Release();
+    EXPECT_TRUE(Engine::PrefsStore::Open(store, entries));
+}
+
+TEST_F(PrefsStore, OtherSqliteUsersAreKeptOutBothWays) {
+    Fill({{"k", 1}});
+    PrefEntries entries;
+    {
+        // While we hold the store, no one else reads it.
+        auto opened = Engine::PrefsStore::Open(store, entries);
+        ASSERT_TRUE(opened);
+        RawDatabase raw(store);
+        EXPECT_EQ(raw.Execute("SELECT count(*) FROM prefs"), SQLITE_BUSY);
+    }
+    {
+        // While another program holds it, we leave it alone.
+        RawDatabase raw(store);
+        ASSERT_EQ(raw.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+        ScopedCapture capture;
+        EXPECT_FALSE(Engine::PrefsStore::Open(store, entries));
+        EXPECT_TRUE(capture.Contains(LogType::Error, "'" + store + "' is in use by another process"));
+        EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    }
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+    ASSERT_TRUE(Engine::PrefsStore::Open(store, entries));
+    EXPECT_EQ(entries, (PrefEntries{{"k", 1}}));
+}
+
+TEST_F(PrefsStore, StoreThatCannotBeOpenedLeavesNothingBehind) {
+    const std::string nowhere = (dir / "missing" / "prefs.sqlite3").string();
+    ScopedCapture capture;
+    PrefEntries entries;
+    EXPECT_FALSE(Engine::PrefsStore::Open(nowhere, entries));
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogType::Error, "'" + nowhere + "' cannot be opened ("));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+
+    // A folder in the store's place is not ours to move.
+    std::filesystem::create_directories(store);
+    capture.Clear();
+    EXPECT_FALSE(Engine::PrefsStore::Open(store, entries));
+    EXPECT_TRUE(capture.Contains(LogType::Error, "'" + store + "' cannot be opened ("));
+    EXPECT_TRUE(std::filesystem::is_directory(store));
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+}
+
+}  // namespace
