@@ -40,21 +40,30 @@ glm::vec3 AnyPerpendicular(const glm::vec3& unit) {
 // Puts `b` on the same hemisphere as `a`, so interpolation takes the shorter arc.
 glm::quat SameHemisphere(const glm::quat& a, const glm::quat& b) { return glm::dot(a, b) < 0.0f ? -b : b; }
 
+// The vector forms of MoveTowards and Angle share one body over the vector type.
+template <class V>
+V MoveTowardsImpl(const V& current, const V& target, float maxDistanceDelta) {
+    V delta = target - current;
+    float distance = delta.magnitude();
+    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
+    return current + delta / distance * maxDistanceDelta;
+}
+
+template <class V>
+float AngleImpl(const V& from, const V& to) {
+    return UnsignedAngle(V::Dot(from, to), from.sqrMagnitude() * to.sqrMagnitude());
+}
+
 }  // namespace
 
 Vector2 Vector2::Normalize(const Vector2& v) { return NormalizeOrZero(glm::vec2(v)); }
 Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
-    Vector2 delta = target - current;
-    float distance = delta.magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
-    return current + delta / distance * maxDistanceDelta;
+    return MoveTowardsImpl(current, target, maxDistanceDelta);
 }
 
-float Vector2::Angle(const Vector2& from, const Vector2& to) {
-    return UnsignedAngle(Dot(from, to), from.sqrMagnitude() * to.sqrMagnitude());
-}
+float Vector2::Angle(const Vector2& from, const Vector2& to) { return AngleImpl(from, to); }
 
 float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
     float sign = from.x * to.y - from.y * to.x < 0.0f ? -1.0f : 1.0f;
@@ -91,15 +100,10 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
 }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
-    Vector3 delta = target - current;
-    float distance = delta.magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
-    return current + delta / distance * maxDistanceDelta;
+    return MoveTowardsImpl(current, target, maxDistanceDelta);
 }
 
-float Vector3::Angle(const Vector3& from, const Vector3& to) {
-    return UnsignedAngle(Dot(from, to), from.sqrMagnitude() * to.sqrMagnitude());
-}
+float Vector3::Angle(const Vector3& from, const Vector3& to) { return AngleImpl(from, to); }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     float sign = Dot(axis, Cross(from, to)) < 0.0f ? -1.0f : 1.0f;
