@@ -16,7 +16,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* LaunchSettings::Usage() {
-    return "usage: rulo [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data-dir DIR]\n";
+    return "usage: rulo [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data-dir DIR] [--assets DIR]\n"
+           "       rulo --check-assets [--assets DIR]\n";
 }
 
 std::optional<LaunchSettings> LaunchSettings::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +63,14 @@ std::optional<LaunchSettings> LaunchSettings::Parse(const std::vector<std::strin
                 error = "--data-dir needs a folder";
                 return std::nullopt;
             }
+        } else if (arg == "--assets") {
+            if (!value(settings.assetsDir)) return std::nullopt;
+            if (settings.assetsDir.empty()) {
+                error = "--assets needs a folder";
+                return std::nullopt;
+            }
+        } else if (arg == "--check-assets") {
+            settings.checkAssets = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -15,6 +15,8 @@ struct LaunchSettings {
     double dt = 1.0 / 60.0;        ///< headless: seconds per frame
     std::optional<std::uint32_t> seed;
     std::string dataDir;           ///< empty: the default data dir
+    std::string assetsDir;         ///< empty: $RULO_ASSETS_DIR, else the compiled-in Assets folder
+    bool checkAssets = false;      ///< load every asset, report the errors and exit
     bool help = false;
 
     /// Reads `rulo` arguments. On a bad argument returns nothing and sets `error` to a one-line reason.

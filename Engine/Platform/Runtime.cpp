@@ -11,8 +11,11 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/AssetCheck.h"
 #include "Engine/Platform/Headless/HeadlessDriver.h"
 #include "Engine/Platform/LaunchSettings.h"
+#include "Engine/Prefs/PlayerPrefs.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/FrameLoop.h"
@@ -44,6 +47,8 @@ std::unique_ptr<PlatformDriver> OpenDriver(const LaunchSettings& settings) {
 }  // namespace
 
 int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& boot) {
+    if (settings.checkAssets) return AssetCheck::Run(settings.assetsDir);
+    Resources::SetAssetsFolder(settings.assetsDir);
     Application::SetPersistentDataPath(settings.dataDir);
     Random::InitState(settings.seed.value_or(std::random_device{}()));
 
@@ -59,7 +64,7 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    SceneManager::SetActiveScene(SceneManager::CreateScene(kStartSceneName));
+    StartFirstScene();
     if (boot) SafeCall(boot);
 
     while (!Application::isQuitRequested && !g_signalled && !driver->finished()) {
@@ -74,12 +79,21 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
     return 0;
 }
 
+void Runtime::StartFirstScene() {
+    // Loaded now rather than at the end of the first frame, so that the game boots into it.
+    if (SceneManager::LoadScene(0)) SceneManager::RunPendingLoads();
+    else SceneManager::SetActiveScene(SceneManager::CreateScene(kStartSceneName));
+}
+
 void Runtime::Shutdown() {
     Scheduler::BroadcastApplicationQuit();
     Application::quitting();
     SceneManager::DestroyAllScenes();
+    Resources::UnloadAll();
     Scheduler::Reset();
     FrameLoop::Reset();
+    // Last, after every OnDestroy, so that what they stored is kept.
+    PlayerPrefs::Close();
 }
 
 }  // namespace Engine

@@ -9,16 +9,24 @@ struct LaunchSettings;
 
 class Runtime {
 public:
-    /// Opens a driver, makes the start scene, calls `boot` (the game's set-up), runs frames until the
-    /// game quits, SIGINT/SIGTERM arrive or the driver is finished, then shuts down. Returns the
-    /// process exit code: 0 after a clean run, 1 when no driver could open.
+    /// With `checkAssets`, only runs AssetCheck and returns its exit code. Otherwise settles the assets
+    /// and data folders, opens a driver, loads the first scene (StartFirstScene), calls `boot` (the
+    /// game's set-up), runs frames until the game quits, SIGINT/SIGTERM arrive or the driver is
+    /// finished, then shuts down. Returns the process exit code: 0 after a clean run, 1 when no driver
+    /// could open.
     static int Run(const LaunchSettings& settings, const std::function<void()>& boot = {});
 
+    /// Loads and wakes build index 0 at once. When the build list is missing, broken or empty (or the
+    /// scene's file is missing), the error is logged and an empty active scene kStartSceneName is made
+    /// instead, so that the game still starts.
+    static void StartFirstScene();
+
     /// Quit notices to every behaviour, then every scene destroyed (OnDisable, OnDestroy), then the
-    /// loop's state cleared. Also what tests call between cases.
+    /// cached resources and the loop's state cleared, and last the preference store saved and
+    /// closed. Also what tests call between cases.
     static void Shutdown();
 
-    /// The name of the start scene made at start-up.
+    /// The name of the empty scene made when the build list has no first scene.
     static constexpr const char* kStartSceneName = "Start";
 };
 

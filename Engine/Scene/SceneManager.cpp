@@ -1,18 +1,42 @@
+// Sections: records, scenes, loading requests, teardown.
+
 #include "Engine/Scene/SceneManager.h"
 
 #include <algorithm>
-#include <memory>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Scene/BuildList.h"
+#include "Engine/Scene/ObjectFile.h"
+#include "Engine/Scene/ObjectFileErrors.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneRecord.h"
+#include "Engine/Time/FrameLoop.h"
 
 namespace Engine {
 namespace {
 
+// SECTION records
+
 // Hooks that create objects while scenes are torn down get this many more rounds.
 constexpr int kTeardownPasses = 8;
+
+struct Request {
+    bool unload = false;
+    std::string name;
+    int buildIndex = -1;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    int handle = 0;                               ///< unload: the scene
+    std::shared_ptr<AsyncOperation> operation;    ///< nullptr for LoadScene
+    bool read = false;                            ///< async loads read their file one frame early
+    std::optional<nlohmann::json> document;
+};
 
 struct Scenes {
     std::vector<std::unique_ptr<SceneRecord>> loaded;
@@ -20,8 +44,13 @@ struct Scenes {
     /// Unloaded scenes whose last objects are still being destroyed further up the stack; their records
     /// must outlive those objects.
     std::vector<std::unique_ptr<SceneRecord>> unloading;
+    std::unique_ptr<SceneRecord> assets;
+    Ref<SceneObject> holder;
+    SceneRecord* buildTarget = nullptr;
     int active = 0;
     int nextHandle = 1;
+    std::vector<Request> requests;
+    bool phaseAdded = false;
 };
 
 // Never destroyed: objects that outlive static destruction must still find their records.
@@ -52,6 +81,10 @@ SceneRecord& Unlist(std::unique_ptr<SceneRecord> record) {
 
 }  // namespace
 
+SceneManager::BuildTarget::BuildTarget(SceneRecord& record) : m_previous(S().buildTarget) { S().buildTarget = &record; }
+
+SceneManager::BuildTarget::~BuildTarget() { S().buildTarget = m_previous; }
+
 SceneRecord* SceneManager::FindRecord(int handle) {
     Scenes& s = S();
     for (auto* list : {&s.loaded, &s.unloading})
@@ -60,7 +93,9 @@ SceneRecord* SceneManager::FindRecord(int handle) {
     return s.keep && s.keep->handle == handle ? s.keep.get() : nullptr;
 }
 
-SceneRecord& SceneManager::ActiveRecord() {
+SceneRecord& SceneManager::ActiveRecord() { return S().buildTarget ? *S().buildTarget : ActiveLoadedRecord(); }
+
+SceneRecord& SceneManager::ActiveLoadedRecord() {
     Scenes& s = S();
     for (auto& r : s.loaded)
         if (r->handle == s.active) return *r;
@@ -69,7 +104,30 @@ SceneRecord& SceneManager::ActiveRecord() {
     return *s.loaded.front();
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(ActiveRecord().handle); }
+SceneRecord& SceneManager::AssetRecord() {
+    Scenes& s = S();
+    if (!s.assets) {
+        s.assets = NewRecord("Resources");
+        // Not a loaded scene: templates answer scene() with the empty handle.
+        s.assets->isLoaded = false;
+    }
+    return *s.assets;
+}
+
+Transform& SceneManager::AssetHolder() {
+    Scenes& s = S();
+    if (!s.holder) {
+        SceneObject* holder = SceneObject::CreateIn(AssetRecord(), "Resources");
+        // Inactive, so that nothing below it ever wakes: templates keep their own active flags.
+        holder->SetActive(false);
+        s.holder = holder;
+    }
+    return *s.holder->transform();
+}
+
+// SECTION scenes
+
+Scene SceneManager::GetActiveScene() { return Scene(ActiveLoadedRecord().handle); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
     SceneRecord* record = scene.record();
@@ -77,7 +135,10 @@ bool SceneManager::SetActiveScene(Scene scene) {
         Debug::LogError("SceneManager::SetActiveScene: the scene '" + scene.name() + "' is not a loaded scene that can be active");
         return false;
     }
+    const Scene previous(S().active);
+    if (previous.handle() == record->handle) return true;
     S().active = record->handle;
+    activeSceneChanged(previous, scene);
     return true;
 }
 
@@ -103,9 +164,12 @@ bool SceneManager::UnloadScene(Scene scene) {
     auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [record](const auto& r) { return r.get() == record; });
     std::unique_ptr<SceneRecord> owned = std::move(*it);
     s.loaded.erase(it);
-    if (s.active == record->handle) s.active = s.loaded.empty() ? 0 : s.loaded.front()->handle;
+    const bool wasActive = s.active == record->handle;
+    if (wasActive) s.active = s.loaded.empty() ? 0 : s.loaded.front()->handle;
     DestroyRoots(Unlist(std::move(owned)));
     PurgeUnloaded();
+    if (wasActive && s.active) activeSceneChanged(scene, Scene(s.active));
+    sceneUnloaded(scene);
     return true;
 }
 
@@ -130,6 +194,15 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
         if (r->name == name) return Scene(r->handle);
     return {};
 }
+
+Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    if (buildIndex < 0) return {};
+    for (auto& r : S().loaded)
+        if (r->buildIndex == buildIndex) return Scene(r->handle);
+    return {};
+}
+
+int SceneManager::sceneCountInBuildSettings() { return BuildList::count(); }
 
 Scene SceneManager::GetDontDestroyOnLoadScene() { return S().keep ? Scene(S().keep->handle) : Scene(); }
 
@@ -160,16 +233,172 @@ void SceneManager::DontDestroyOnLoad(Object* target) {
     MoveGameObjectToScene(root, Scene(s.keep->handle));
 }
 
+// SECTION loading requests
+
+namespace {
+
+/// Fills the name and build index of a load request; false after an error line naming the scene.
+bool ResolveScene(const char* caller, std::string_view name, int buildIndex, bool byIndex, Request& request) {
+    const std::string where = std::string("SceneManager::") + caller + ": ";
+    if (byIndex) {
+        request.name = BuildList::NameAt(buildIndex);
+        request.buildIndex = request.name.empty() ? -1 : buildIndex;
+        if (request.name.empty()) {
+            Debug::LogError(where + "build index " + std::to_string(buildIndex) + " is not in the build list (" +
+                            std::to_string(BuildList::count()) + " scenes in " + Resources::Label(BuildList::ListPath()) + ")");
+            return false;
+        }
+    } else {
+        request.name = std::string(name);
+        request.buildIndex = BuildList::IndexOf(name);
+        if (request.buildIndex < 0) {
+            Debug::LogError(where + "scene '" + request.name + "' is not in the build list (" + Resources::Label(BuildList::ListPath()) + ")");
+            return false;
+        }
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(BuildList::ScenePath(request.name), ec)) {
+        Debug::LogError(where + "scene '" + request.name + "' has no file " + Resources::Label(BuildList::ScenePath(request.name)));
+        return false;
+    }
+    return true;
+}
+
+void Queue(Request request) {
+    Scenes& s = S();
+    if (!s.phaseAdded) {
+        s.phaseAdded = true;
+        FrameLoop::AddPhaseHandler(FramePhase::SceneLoads, &SceneManager::RunPendingLoads);
+    }
+    s.requests.push_back(std::move(request));
+}
+
+std::shared_ptr<AsyncOperation> QueueAsyncLoad(std::string_view name, int buildIndex, bool byIndex, LoadSceneMode mode) {
+    Request request;
+    request.mode = mode;
+    if (!ResolveScene("LoadSceneAsync", name, buildIndex, byIndex, request)) return nullptr;
+    request.operation = std::make_shared<AsyncOperation>();
+    auto operation = request.operation;
+    Queue(std::move(request));
+    return operation;
+}
+
+}  // namespace
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    Request request;
+    request.mode = mode;
+    if (!ResolveScene("LoadScene", name, -1, false, request)) return false;
+    Queue(std::move(request));
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    Request request;
+    request.mode = mode;
+    if (!ResolveScene("LoadScene", "", buildIndex, true, request)) return false;
+    Queue(std::move(request));
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    return QueueAsyncLoad(name, -1, false, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    return QueueAsyncLoad("", buildIndex, true, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+    SceneRecord* record = scene.record();
+    if (!IsLoaded(record) || record == S().keep.get()) {
+        Debug::LogError("SceneManager::UnloadSceneAsync: the scene '" + scene.name() + "' is not a loaded scene that can be unloaded");
+        return nullptr;
+    }
+    Request request;
+    request.unload = true;
+    request.handle = record->handle;
+    request.operation = std::make_shared<AsyncOperation>();
+    auto operation = request.operation;
+    Queue(std::move(request));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    Scene scene = GetSceneByName(name);
+    if (!scene.IsValid()) {
+        Debug::LogError("SceneManager::UnloadSceneAsync: no loaded scene is named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    return UnloadSceneAsync(scene);
+}
+
+void SceneManager::RunPendingLoads() {
+    Scenes& s = S();
+    std::vector<Request> due = std::move(s.requests);
+    s.requests.clear();
+    std::vector<Request> waiting;
+    for (Request& request : due) {
+        if (request.unload) {
+            if (Scene scene(request.handle); scene.IsValid()) UnloadScene(scene);
+            request.operation->Finish();
+            continue;
+        }
+        const std::filesystem::path file = BuildList::ScenePath(request.name);
+        ObjectFileErrors errors(Resources::Label(file));
+        if (!request.read) {
+            request.document = ObjectFile::Read(file, errors);
+            request.read = true;
+            if (request.operation) {
+                request.operation->Report(0.5f);
+                waiting.push_back(std::move(request));
+                continue;
+            }
+        }
+        auto record = NewRecord(request.name);
+        record->buildIndex = request.buildIndex;
+        const Scene scene(record->handle);
+        s.loaded.push_back(std::move(record));
+        std::vector<SceneFileRoot> roots;
+        if (request.document) roots = ObjectFile::BuildScene(*request.document, errors, scene);
+
+        const int previousActive = s.active;
+        if (request.mode == LoadSceneMode::Single) {
+            s.active = scene.handle();
+            std::vector<Scene> others;
+            for (auto& r : s.loaded)
+                if (r->handle != scene.handle()) others.push_back(Scene(r->handle));
+            for (Scene other : others)
+                if (other.IsValid()) UnloadScene(other);
+        } else if (!IsLoaded(FindRecord(s.active))) {
+            s.active = scene.handle();
+        }
+        for (const SceneFileRoot& root : roots)
+            if (root.active && root.object) root.object->SetActive(true);
+        if (s.active != previousActive) activeSceneChanged(Scene(previousActive), Scene(s.active));
+        sceneLoaded(scene, request.mode);
+        if (request.operation) request.operation->Finish();
+    }
+    // Requests made meanwhile, by hooks and notices, come after those still waiting.
+    waiting.insert(waiting.end(), std::make_move_iterator(s.requests.begin()), std::make_move_iterator(s.requests.end()));
+    s.requests = std::move(waiting);
+}
+
+// SECTION teardown
+
 void SceneManager::DestroyAllScenes() {
     Scenes& s = S();
-    for (int pass = 0; pass < kTeardownPasses && (!s.loaded.empty() || s.keep); ++pass) {
+    s.requests.clear();
+    for (int pass = 0; pass < kTeardownPasses && (!s.loaded.empty() || s.keep || s.assets); ++pass) {
         std::vector<SceneRecord*> doomed;
         for (auto& r : s.loaded) doomed.push_back(&Unlist(std::move(r)));
         s.loaded.clear();
         if (s.keep) doomed.push_back(&Unlist(std::move(s.keep)));
+        if (s.assets) doomed.push_back(&Unlist(std::move(s.assets)));
         s.active = 0;
         for (SceneRecord* r : doomed) DestroyRoots(*r);
     }
+    s.holder.Reset();
     if (!s.loaded.empty()) Debug::LogError("SceneManager::DestroyAllScenes: hooks kept creating objects; some remain");
     PurgeUnloaded();
 }

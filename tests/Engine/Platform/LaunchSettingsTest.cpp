@@ -7,13 +7,17 @@ using Engine::LaunchSettings;
 TEST(LaunchSettings, ReadsEveryOption) {
     std::string error;
     auto settings = LaunchSettings::Parse(
-        {"--headless", "--frames", "120", "--dt", "0.25", "--seed", "42", "--data-dir", "/tmp/d"}, error);
+        {"--headless", "--frames", "120", "--dt", "0.25", "--seed", "42", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
+         "--check-assets"},
+        error);
     ASSERT_TRUE(settings) << error;
     EXPECT_TRUE(settings->headless);
     EXPECT_EQ(settings->frames, 120);
     EXPECT_DOUBLE_EQ(settings->dt, 0.25);
     EXPECT_EQ(settings->seed, 42u);
     EXPECT_EQ(settings->dataDir, "/tmp/d");
+    EXPECT_EQ(settings->assetsDir, "/tmp/a");
+    EXPECT_TRUE(settings->checkAssets);
 }
 
 TEST(LaunchSettings, DefaultsWithoutArguments) {
@@ -24,12 +28,14 @@ TEST(LaunchSettings, DefaultsWithoutArguments) {
     EXPECT_EQ(settings->frames, -1);
     EXPECT_DOUBLE_EQ(settings->dt, 1.0 / 60.0);
     EXPECT_FALSE(settings->seed);
+    EXPECT_EQ(settings->assetsDir, "");
+    EXPECT_FALSE(settings->checkAssets);
 }
 
 TEST(LaunchSettings, RejectsBadArgumentsWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--dt", "0"}, {"--dt", "nan"},
-        {"--dt", "2"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--fullscreen"},
+        {"--dt", "2"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--assets"}, {"--assets", ""}, {"--fullscreen"},
     };
     for (const auto& args : bad) {
         std::string error;
