@@ -6,6 +6,10 @@
 #include "QvTools/Common/Platform/PlatformCreateTemplate.h"
 #include "QvTools/Common/Platform/PlatformCreateTemplates.h"
 #include "QvTools/Common/Platform/PlatformDoEvent.h"
+#include "QvTools/Common/ResourcesTemplate/ResourcesManager.h"
+#include "QvTools/Common/Scene/LoadScene.h"
+#include "QvTools/Common/Scene/QvSceneManager.h"
+#include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/Pool/DeactivePoolItem.h"
 #include "QvTools/Tools/Crash/ProgramCrashManager.h"
 #include "QvTools/Tools/Time/QvTime.h"
@@ -20,5 +24,9 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<PlatformCreateTemplates>();
     Engine::TypeRegistry::Register<PlatformDoEvent>();
     Engine::TypeRegistry::Register<ProgramCrashManager>();
+    Engine::TypeRegistry::Register<GlobalParams>();
+    Engine::TypeRegistry::Register<LoadScene>();
+    Engine::TypeRegistry::Register<QvSceneManager>();
+    Engine::TypeRegistry::Register<ResourcesManager>();
 }
 }

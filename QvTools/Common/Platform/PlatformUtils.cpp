@@ -1,6 +1,7 @@
 #include "QvTools/Common/Platform/PlatformUtils.h"
 
 #include "Engine/Platform/Application.h"
+#include "QvTools/GlobalParm/GlobalParams.h"
 
 namespace QvTool {
 namespace {
@@ -33,6 +34,12 @@ PlatformType PlatformUtils::CurPlatformType() {
     }
     return mType;
 }
+
+PlatformType PlatformUtils::customPlatform() {
+    return static_cast<PlatformType>(GlobalParams::GetInt("SimulationPlatform"));
+}
+
+bool PlatformUtils::isSimulationCustom() { return GlobalParams::HasInt("SimulationPlatform"); }
 
 void PlatformUtils::Reset() {
     mType = PlatformType::PC;

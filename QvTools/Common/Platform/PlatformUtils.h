@@ -21,6 +21,11 @@ struct PlatformUtils {
     static bool IsConsole() { return CurPlatformType() == PlatformType::Console; }
     static bool IsMobiles() { return CurPlatformType() == PlatformType::Mobiles; }
 
+    /// The class tooling may simulate: the named parameter "SimulationPlatform". Nothing at run time
+    /// reads these two; the running class always comes from the platform.
+    static PlatformType customPlatform();
+    static bool isSimulationCustom();
+
     /// Back to the state at start-up, unsettled (tests).
     static void Reset();
 };

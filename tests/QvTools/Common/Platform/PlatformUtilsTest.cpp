@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Scene/AssetFolder.h"
 #include "QvTools/Common/Platform/PlatformTest.h"
 
 using Engine::RuntimePlatform;
@@ -39,4 +40,13 @@ TEST_F(PlatformUtils, OurBuildIsPcAndTheClassIsSettledOnce) {
 
     Engine::Application::platformOverride = RuntimePlatform::Android;
     EXPECT_TRUE(QvTool::PlatformUtils::IsPc()) << "fixed for the run once settled";
+}
+
+TEST_F(PlatformUtils, TheSimulatedClassComesFromTheNamedParameter) {
+    AssetFolder assets;
+    assets.Write("Resources/GlobalParams.asset.json",
+                 R"({"type": "QvTool.GlobalParams", "intParams": [{"name": "SimulationPlatform", "value": 2}]})");
+    EXPECT_TRUE(QvTool::PlatformUtils::isSimulationCustom());
+    EXPECT_EQ(QvTool::PlatformUtils::customPlatform(), PlatformType::Mobiles);
+    EXPECT_TRUE(QvTool::PlatformUtils::IsPc()) << "the running class never follows the simulated one";
 }
