@@ -2,6 +2,9 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "QvTools/Common/DataStructure/BehaviourReference.h"
+#include "QvTools/Common/DataStructure/IOSGizmos.h"
+#include "QvTools/Common/DataStructure/QvHandle.h"
 #include "QvTools/Common/Platform/PlatformActiveObj.h"
 #include "QvTools/Common/Platform/PlatformCreateTemplate.h"
 #include "QvTools/Common/Platform/PlatformCreateTemplates.h"
@@ -28,5 +31,8 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<LoadScene>();
     Engine::TypeRegistry::Register<QvSceneManager>();
     Engine::TypeRegistry::Register<ResourcesManager>();
+    Engine::TypeRegistry::Register<BehaviourReference>();
+    Engine::TypeRegistry::Register<QvHandle>();
+    Engine::TypeRegistry::Register<IOSGizmos>();
 }
 }

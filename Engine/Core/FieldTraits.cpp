@@ -17,12 +17,7 @@ bool FieldJson::ReadFloats(float* out, int count, const char* names, const nlohm
     if (in.is_array()) {
         if (static_cast<int>(in.size()) != count) return error = FieldJson::Expected(what.c_str(), in) + " of " + std::to_string(in.size()), false;
         for (int i = 0; i < count; ++i) {
-            if (!in[i].is_number()) {
-                // Built with append: g++ 12 misreads "[" + text as an overlapping copy (-Wrestrict).
-                std::string step = "[";
-                step.append(std::to_string(i)).append("]");
-                return error = FieldJson::Nested(step, FieldJson::Expected("a number", in[i])), false;
-            }
+            if (!in[i].is_number()) return error = FieldJson::Nested("[" + std::to_string(i) + "]", FieldJson::Expected("a number", in[i])), false;
             out[i] = in[i].get<float>();
         }
         return true;

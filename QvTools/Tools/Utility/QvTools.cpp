@@ -1,6 +1,11 @@
 #include "QvTools/Tools/Utility/QvTools.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/Scene/Resources.h"
 
 namespace {
 
@@ -57,3 +62,46 @@ Engine::Component* QvTools::CloneUnder(Engine::Transform* parent, const Engine::
     if (clone) Place(*clone->sceneObject(), *parent, changeLayer, resetLocalPR, keepLocalScale);
     return clone;
 }
+
+// SECTION binary object files, files and folders, path clean-up ---------------------------------
+
+bool QvTools::HasFile(const std::string& pathFileName) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(pathFileName, ignored);
+}
+
+bool QvTools::HasDir(const std::string& dirPath) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(dirPath, ignored);
+}
+
+void QvTools::CreateDir(const std::string& dirPath) {
+    if (HasDir(dirPath)) return;
+    std::error_code error;
+    std::filesystem::create_directories(dirPath, error);
+    if (error || !HasDir(dirPath))
+        throw Engine::IOException("cannot create the folder " + dirPath + (error ? ": " + error.message() : ""));
+}
+
+std::string QvTools::GetPath(std::string_view path) {
+    std::string slashed(path);
+    std::ranges::replace(slashed, '\\', '/');
+    const std::string& assets = Engine::Resources::assetsFolder();
+    if (assets.empty()) return slashed;
+    // One left-to-right pass, so a removal never joins its neighbours into a new occurrence.
+    std::string out;
+    size_t from = 0;
+    for (size_t at = slashed.find(assets); at != std::string::npos; at = slashed.find(assets, from)) {
+        out.append(slashed, from, at - from);
+        from = at + assets.size();
+    }
+    out.append(slashed, from);
+    return out;
+}
+
+std::string QvTools::GetAssetsPathFolder(std::string_view path) {
+    const std::string clean = GetPath(path);
+    const size_t slash = clean.rfind('/');
+    return "Assets/" + (slash == std::string::npos ? std::string() : clean.substr(0, slash + 1));
+}
+// END SECTION binary object files, files and folders, path clean-up -----------------------------

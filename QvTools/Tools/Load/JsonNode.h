@@ -1,0 +1,30 @@
+#pragma once
+// JsonNode: one value read by LenientJsonReader, with object members in the order of the text.
+//
+// Every value also has a text form, which is what save records and tables keep: a string's
+// decoded content, a number or boolean as written ("1.50", "true"), "" for null, and the source
+// text of an array or object as written.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace QvTool {
+
+class JsonNode {
+public:
+    enum class Kind { Null, Boolean, Number, String, Array, Object };
+
+    Kind kind = Kind::Null;
+    std::string text;
+    std::vector<JsonNode> items;                             ///< an array's values
+    std::vector<std::pair<std::string, JsonNode>> members;  ///< an object's entries, in text order
+
+    bool IsObject() const { return kind == Kind::Object; }
+    /// The value of the last member named `name` (a later duplicate wins); nullptr when there is
+    /// none or this is not an object.
+    const JsonNode* Find(std::string_view name) const;
+};
+
+}  // namespace QvTool
