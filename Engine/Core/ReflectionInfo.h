@@ -10,6 +10,7 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,8 +53,22 @@ inline ArgumentKind KindOf(const MethodArgument& argument) { return static_cast<
 /// "no argument", "a bool", "an int", "a float", "a string", "an object".
 const char* ArgumentKindName(ArgumentKind kind);
 
+/// Base of the annotations a field may carry for tools (inspector hints, ranges). Inert at run time.
+struct FieldAttribute {
+    virtual ~FieldAttribute() = default;
+};
+
 struct FieldInfo {
     std::string name;
+    std::vector<std::shared_ptr<const FieldAttribute>> attributes;
+
+    /// The field's first attribute of type A; nullptr when it has none.
+    template <class A>
+    const A* Attribute() const {
+        for (const auto& attribute : attributes)
+            if (const auto* found = dynamic_cast<const A*>(attribute.get())) return found;
+        return nullptr;
+    }
     /// Copies the field from `src` to `dst` (owners of the same type), remapping references.
     std::function<void(void* dst, const void* src, const RefRemap& remap)> copy;
     std::function<void(const void* owner, nlohmann::json& out)> toJson;

@@ -12,6 +12,7 @@
 // Ref to one; its result is ignored. A class lists only its own members: its bases' come first
 // through its TypeInfo. Reflect may be private: TypeRegistry is a friend of every ENGINE_TYPE class.
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -95,9 +96,13 @@ class Reflector {
 public:
     explicit Reflector(ReflectionInfo& info) : m_info(info) {}
 
-    /// Lists a field. A second field of the same name is refused with an error.
-    template <class V, class C>
-    Reflector& Field(const char* name, V C::*member) {
+    /// Lists a field. A second field of the same name is refused with an error. `attributes` (classes
+    /// derived from FieldAttribute) annotate it for tools such as --check-assets; they change nothing
+    /// at run time.
+    template <class V, class C, class... A>
+    Reflector& Field(const char* name, V C::*member, A&&... attributes) {
+        static_assert((std::is_base_of_v<FieldAttribute, std::remove_cvref_t<A>> && ...),
+                      "field attributes derive from FieldAttribute");
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the reflected class or a base");
         static_assert(!std::is_function_v<V>, "use Method for member functions");
         static_assert(ReflectableField<V>, "no FieldTraits for this field type");
@@ -114,6 +119,7 @@ public:
         f.fromJson = [member](void* owner, const nlohmann::json& in, std::string& error) {
             return FieldTraits<V>::FromJson(Owner(owner)->*member, in, error);
         };
+        (f.attributes.push_back(std::make_shared<const std::remove_cvref_t<A>>(std::forward<A>(attributes))), ...);
         m_info.fields.push_back(std::move(f));
         return *this;
     }
