@@ -13,6 +13,8 @@
 #include "QvTools/Common/Scene/LoadScene.h"
 #include "QvTools/Common/Scene/QvSceneManager.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
+#include "QvTools/LocalData/GMLocalSpaceData.h"
+#include "QvTools/LocalData/LocalDataLoader.h"
 #include "QvTools/Pool/DeactivePoolItem.h"
 #include "QvTools/Tools/Crash/ProgramCrashManager.h"
 #include "QvTools/Tools/Time/QvTime.h"
@@ -34,5 +36,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<BehaviourReference>();
     Engine::TypeRegistry::Register<QvHandle>();
     Engine::TypeRegistry::Register<IOSGizmos>();
+    Engine::TypeRegistry::Register<LocalDataLoader>();
+    Engine::TypeRegistry::Register<GMLocalSpaceData>();
 }
 }

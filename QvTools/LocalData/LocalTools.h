@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QvTools/LocalData/LocalDateTime.h"
@@ -94,6 +95,41 @@ struct LocalTools {
     static inline std::string mLocalPah;
     static inline bool _IsLogLocalSpace1 = true;
     static inline bool _IsLogLocalSpace2 = true;
+
+    // SECTION save export folder ----------------------------------------------------------------
+    // Developer tools (never the game) copy every slot of the save-time table to binary files and
+    // back: the index "LocalSpaceInfo.sav" (a _LocalDataMainLocalSpaceInfo: slot times and record
+    // keys) and one file per record and slot, named by its preference key plus ".sav", holding
+    // the stored save text. Main thread only; the files are written and read synchronously.
+
+    static constexpr const char* _FileFormatName = ".sav";
+    /// The export folder, ending in "/": on first read, when none was set, the data folder
+    /// followed by "/LocalData/", kept for the run.
+    static std::string SaveLocalPath();
+    static void SetSaveLocalPath(const std::string& path) { mLocalPah = path; }
+    /// SaveLocalPath() + "LocalSpaceInfo.sav".
+    static std::string _MainLocalSpaceFileName();
+
+    /// Writes the record files of every slot of the save-time table (the folder is made when
+    /// missing), then the index. Not forced, a slot's files are written only when the index holds
+    /// an older time for it (an unreadable index counts as empty, after an error line). No records:
+    /// one info line, nothing written. A file that cannot be written ends the export with an
+    /// exception line.
+    static void SaveToLocalSpace(bool forceSave);
+    /// Stores the record files of every slot of the index in the preference store, unforced only
+    /// for slots whose index time is newer than the save-time table's; each imported slot takes
+    /// the index time. When any slot was imported: the table is written, the store flushed and
+    /// every record reloads. No folder or index: one info line. An unreadable index, a class name
+    /// that IsSafeClassName refuses, a tick count out of range or an unreadable record file gives
+    /// an error line and is skipped.
+    static void LoadFromLocalSpace(bool forceLoad);
+    /// Whether a class name read from an index may become a file name and a key: not empty, only
+    /// ASCII letters, digits and "_ . + `", no "..".
+    static bool IsSafeClassName(std::string_view name);
+    /// `time` with each "yy", "MM", "dd", "hh" (12-hour clock, 12 for 0), "mm" and "ss" replaced
+    /// by two digits; other characters kept ("MMdd-hh:mm:ss" gives "0101-12:00:00" for noon).
+    static std::string FormatTime(LocalDateTime time, std::string_view format);
+    // END SECTION save export folder ------------------------------------------------------------
 
     /// Forgets every record and this state (tests): the next use sets up again from the store.
     static void Reset();

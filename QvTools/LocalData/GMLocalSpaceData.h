@@ -1,0 +1,12 @@
+#pragma once
+// GMLocalSpaceData: a marker component of developer scenes; it has no fields or behaviour.
+
+#include "Engine/Core/Behaviour.h"
+
+namespace QvTool {
+
+class GMLocalSpaceData : public Engine::Behaviour {
+    ENGINE_TYPE(GMLocalSpaceData, "QvTool.GMLocalSpaceData", Engine::Behaviour)
+};
+
+}  // namespace QvTool
