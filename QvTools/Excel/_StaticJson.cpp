@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/Resources.h"
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/Tools/Load/LenientJsonReader.h"
 
 namespace QvTool {

@@ -1,10 +1,8 @@
 #include "QvTools/GlobalParm/GlobalParams.h"
 
-#include <charconv>
-#include <system_error>
-
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/Resources.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 
 namespace QvTool {
 namespace {
@@ -35,7 +33,6 @@ Value Lookup(const Table& table, std::string_view name, const char* line, const 
     return missing;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
@@ -99,16 +96,7 @@ std::string GlobalParams::GetString(std::string_view name) {
 }
 
 double GlobalParams::GetDouble(std::string_view name) {
-    const std::string text = GetString(name);
-    std::string_view digits(text);
-    while (!digits.empty() && IsBlank(digits.front())) digits.remove_prefix(1);
-    while (!digits.empty() && IsBlank(digits.back())) digits.remove_suffix(1);
-    // from_chars takes a minus sign but not a plus.
-    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return 0;
-    return value;
+    return InvariantNumber::ParseDouble(GetString(name)).value_or(0);
 }
 
 bool GlobalParams::HasInt(std::string_view name) {

@@ -28,7 +28,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Event.h"
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/_LocalData.h"
 
 namespace QvTool {

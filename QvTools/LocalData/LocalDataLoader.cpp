@@ -8,7 +8,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Reflector.h"
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/LocalTools.h"
 #include "QvTools/Tools/Extension/QvExtensionPack.h"
 

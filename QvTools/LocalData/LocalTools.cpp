@@ -5,7 +5,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Prefs/PlayerPrefs.h"
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/_LocalData.h"
 #include "QvTools/Tools/Load/_LocalDataMainLocalSpaceInfo.h"
 #include "QvTools/Tools/Utility/QvTools.h"

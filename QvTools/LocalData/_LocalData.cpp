@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Platform/Application.h"
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/LocalTools.h"
 #include "QvTools/LocalData/SaveTextWriter.h"
 #include "QvTools/Tools/Load/LenientJsonReader.h"

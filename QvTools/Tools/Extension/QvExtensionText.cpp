@@ -1,12 +1,12 @@
 #include "QvTools/Tools/Extension/QvExtensionText.h"
 
+#include "QvTools/Tools/Utility/InvariantNumber.h"
+
 #include <array>
 #include <charconv>
 
 namespace QvTool::QvExtension {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // A lone first character is the whole text, so converting the first one covers short texts too;
 // multi-byte UTF-8 characters are never ASCII letters and stay unchanged.
@@ -61,17 +61,7 @@ std::string FirstLetterToUpper(std::string_view str) { return WithFirst(str, &As
 std::string FirstLetterToLower(std::string_view str) { return WithFirst(str, &AsciiLower); }
 
 int ToInt(std::string_view str) {
-    std::string_view digits = str;
-    while (!digits.empty() && IsBlank(digits.front())) digits.remove_prefix(1);
-    while (!digits.empty() && IsBlank(digits.back())) digits.remove_suffix(1);
-    // from_chars takes a leading '-' but not '+'.
-    if (digits.size() > 1 && digits[0] == '+' && digits[1] >= '0' && digits[1] <= '9') digits.remove_prefix(1);
-    int value = 0;
-    if (!digits.empty()) {
-        const char* end = digits.data() + digits.size();
-        const auto [stop, error] = std::from_chars(digits.data(), end, value);
-        if (error == std::errc() && stop == end) return value;
-    }
+    if (const auto value = InvariantNumber::ParseInt32(str)) return *value;
     Engine::Debug::LogError("parse int error : " + std::string(str));
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QvTools/LocalData/InvariantNumber.h"
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -77,6 +77,16 @@ std::optional<float> InvariantNumber::ParseFloat(std::string_view text) {
         return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     }
     if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> InvariantNumber::ParseDouble(std::string_view text) {
+    text = Trim(text);
+    // from_chars takes a minus sign but not a plus.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
