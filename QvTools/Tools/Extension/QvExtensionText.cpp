@@ -1,9 +1,9 @@
 #include "QvTools/Tools/Extension/QvExtensionText.h"
 
-#include "QvTools/Tools/Utility/InvariantNumber.h"
-
 #include <array>
 #include <charconv>
+
+#include "QvTools/Tools/Utility/InvariantNumber.h"
 
 namespace QvTool::QvExtension {
 namespace {
