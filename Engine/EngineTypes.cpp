@@ -12,6 +12,12 @@ void RegisterTypes() {
     TypeRegistry::Register<Component>();
     TypeRegistry::Register<Transform>();
     TypeRegistry::Register<Behaviour>();
+    RegisterRenderTypes();
+    RegisterUITypes();
+    RegisterLayoutTypes();
+    RegisterTextTypes();
+    RegisterWidgetTypes();
+    RegisterEventTypes();
 }
 
 }  // namespace Engine

@@ -3,4 +3,17 @@
 namespace Engine {
 /// Registers the engine's own types with the type registry; every other layer's RegisterTypes() calls it first.
 void RegisterTypes();
+
+/// Registers cameras, sprites, textures, materials.
+void RegisterRenderTypes();
+/// Registers canvases, rect transforms, graphics, masks.
+void RegisterUITypes();
+/// Registers layout groups, elements and fitters.
+void RegisterLayoutTypes();
+/// Registers fonts and text.
+void RegisterTextTypes();
+/// Registers selectables and the widgets built on them.
+void RegisterWidgetTypes();
+/// Registers the event system, input modules, raycasters and 2-D colliders.
+void RegisterEventTypes();
 }
