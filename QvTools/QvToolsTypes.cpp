@@ -15,6 +15,9 @@
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/LocalData/GMLocalSpaceData.h"
 #include "QvTools/LocalData/LocalDataLoader.h"
+#include "QvTools/LocalData/LocalDataSlot.h"
+#include "QvTools/LocalData/LocalDataSlotCtrl.h"
+#include "QvTools/LocalData/_LocalDataSlot.h"
 #include "QvTools/Pool/DeactivePoolItem.h"
 #include "QvTools/Tools/Crash/ProgramCrashManager.h"
 #include "QvTools/Tools/Time/QvTime.h"
@@ -38,5 +41,8 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<IOSGizmos>();
     Engine::TypeRegistry::Register<LocalDataLoader>();
     Engine::TypeRegistry::Register<GMLocalSpaceData>();
+    Engine::TypeRegistry::Register<_LocalDataSlot>();
+    Engine::TypeRegistry::Register<LocalDataSlot>();
+    Engine::TypeRegistry::Register<LocalDataSlotCtrl>();
 }
 }

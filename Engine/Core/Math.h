@@ -199,4 +199,14 @@ struct Matrix4x4 : glm::mat4 {
     Vector3 MultiplyVector(const Vector3& vector) const;
 };
 
+/// A half-line from `origin` along `direction` (normalised on construction).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+
+    Ray() = default;
+    Ray(const Vector3& origin, const Vector3& direction) : origin(origin), direction(direction.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 }  // namespace Engine

@@ -54,4 +54,21 @@ struct Rect {
     bool Overlaps(const Rect& other, bool allowInverse = false) const;
 };
 
+/// A rectangle of whole pixels: (x, y) its minimum corner, then its size. Equality is exact.
+struct RectInt {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const RectInt&) const = default;
+
+    int xMin() const { return x; }
+    int yMin() const { return y; }
+    int xMax() const { return x + width; }
+    int yMax() const { return y + height; }
+    /// Inside when min <= p < max on both axes.
+    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
 }  // namespace Engine

@@ -1,13 +1,18 @@
 #include "Engine/Platform/Application.h"
 
 #include <optional>
+#include <utility>
 
+#include "Engine/Core/Scheduler.h"
 #include "Engine/Platform/DataDir.h"
 
 namespace Engine {
 namespace {
 
 std::optional<std::string> g_dataPath;
+std::string g_memoryClipboard;
+std::function<std::string()> g_readClipboard;
+std::function<void(const std::string&)> g_writeClipboard;
 
 bool Settle(const std::string& commandLineDir) {
     g_dataPath = DataDir::Resolve(commandLineDir);
@@ -40,6 +45,27 @@ bool Application::SetPersistentDataPath(const std::string& commandLineDir) { ret
 
 void Application::OpenURL(const std::string& url) { Debug::Log("Application.OpenURL: " + url + " (not opened in this build)"); }
 
+void Application::SetFocus(bool focused) {
+    if (focused == isFocused) return;
+    isFocused = focused;
+    Scheduler::BroadcastApplicationFocus(focused);
+    focusChanged(focused);
+}
+
+std::string Application::systemCopyBuffer() { return g_readClipboard ? g_readClipboard() : g_memoryClipboard; }
+
+void Application::SetSystemCopyBuffer(const std::string& text) {
+    if (g_writeClipboard) g_writeClipboard(text);
+    else g_memoryClipboard = text;
+}
+
+void Application::SetPlatformClipboard(std::function<std::string()> read, std::function<void(const std::string&)> write) {
+    // Half a platform clipboard would lose what was copied, so both or neither.
+    const bool both = read && write;
+    g_readClipboard = both ? std::move(read) : nullptr;
+    g_writeClipboard = both ? std::move(write) : nullptr;
+}
+
 void Application::Reset() {
     g_dataPath.reset();
     Debug::SetLogFolder("");
@@ -47,7 +73,9 @@ void Application::Reset() {
     targetFrameRate = -1;
     runInBackground = false;
     isFocused = true;
-    systemCopyBuffer.clear();
+    g_memoryClipboard.clear();
+    g_readClipboard = nullptr;
+    g_writeClipboard = nullptr;
     platformOverride.reset();
 }
 

@@ -5,6 +5,7 @@
 // Main thread only, except logMessageReceived, which fires on whichever thread logged (see
 // Engine::Debug) and may be subscribed to from any thread.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -61,10 +62,18 @@ struct Application {
     static inline int targetFrameRate = -1;
     /// Whether the loop keeps running frames while the window has no focus.
     static inline bool runInBackground = false;
-    /// Whether the window has the input focus; the platform driver keeps it and fires focusChanged.
+    /// Whether the window has the input focus; the platform driver keeps it through SetFocus.
     static inline bool isFocused = true;
-    /// The clipboard text. A plain stored string: the system clipboard is not used yet.
-    static inline std::string systemCopyBuffer;
+    /// For drivers: the window gained or lost the focus. Sets isFocused, sends OnApplicationFocus to
+    /// every behaviour, then fires focusChanged. A call that changes nothing does nothing.
+    static void SetFocus(bool focused);
+
+    /// The clipboard text: the system clipboard under a window driver, else a string kept in memory
+    /// (headless runs and tests), so copy and paste still work within the run.
+    static std::string systemCopyBuffer();
+    static void SetSystemCopyBuffer(const std::string& text);
+    /// For drivers: where the clipboard lives. When either function is empty, the in-memory one is used.
+    static void SetPlatformClipboard(std::function<std::string()> read, std::function<void(const std::string&)> write);
 
     /// Only logs the address: this build never starts a browser or any other program.
     static void OpenURL(const std::string& url);
@@ -77,7 +86,7 @@ struct Application {
     static inline Event<> quitting;
 
     /// Back to the state at start-up (tests): data folder unsettled and Player.log closed, no quit
-    /// request, default frame rate, background, focus and clipboard. Event handlers stay.
+    /// request, default frame rate, background, focus, an empty in-memory clipboard. Event handlers stay.
     static void Reset();
 };
 

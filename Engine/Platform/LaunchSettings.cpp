@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -13,10 +14,24 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH", both sides from 1 to kMaxSize.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > LaunchSettings::kMaxSize || h > LaunchSettings::kMaxSize) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 const char* LaunchSettings::Usage() {
     return "usage: rulo [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data-dir DIR] [--assets DIR]\n"
+           "            [--size WxH] [--script FILE] [--screenshot FILE.png]\n"
            "       rulo --check-assets [--assets DIR]\n";
 }
 
@@ -67,6 +82,24 @@ std::optional<LaunchSettings> LaunchSettings::Parse(const std::vector<std::strin
             if (!value(settings.assetsDir)) return std::nullopt;
             if (settings.assetsDir.empty()) {
                 error = "--assets needs a folder";
+                return std::nullopt;
+            }
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSize(text, settings.width, settings.height)) {
+                error = "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSize) + ", not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--script") {
+            if (!value(settings.script)) return std::nullopt;
+            if (settings.script.empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(settings.screenshot)) return std::nullopt;
+            if (settings.screenshot.empty()) {
+                error = "--screenshot needs a file";
                 return std::nullopt;
             }
         } else if (arg == "--check-assets") {

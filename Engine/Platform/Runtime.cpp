@@ -5,16 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/AssetCheck.h"
 #include "Engine/Platform/Headless/HeadlessDriver.h"
 #include "Engine/Platform/LaunchSettings.h"
+#include "Engine/Platform/Script/InputScriptPlayer.h"
+#include "Engine/Platform/Sdl/SdlDriver.h"
 #include "Engine/Prefs/PlayerPrefs.h"
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/RenderPipeline.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Clock.h"
@@ -33,15 +39,47 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// The driver table: the window driver joins it ahead of the headless one.
+// The driver table, in the order tried. The headless driver is last and is taken only when
+// asked for or when no window can open.
+struct DriverEntry {
+    bool needsDisplay;
+    std::unique_ptr<PlatformDriver> (*make)();
+};
+
+const DriverEntry kDrivers[] = {
+    {true, [] { return std::unique_ptr<PlatformDriver>(std::make_unique<SdlDriver>()); }},
+    {false, [] { return std::unique_ptr<PlatformDriver>(std::make_unique<HeadlessDriver>()); }},
+};
+
 std::unique_ptr<PlatformDriver> OpenDriver(const LaunchSettings& settings) {
-    if (!settings.headless) {
-        if (!HasDisplay()) std::fprintf(stderr, "rulo: no display found; running --headless\n");
-        else std::fprintf(stderr, "rulo: this build has no window driver; running --headless\n");
+    const bool display = HasDisplay();
+    if (!settings.headless && !display) std::fprintf(stderr, "rulo: no display found; running --headless\n");
+    bool windowFailed = false;
+    for (const DriverEntry& entry : kDrivers) {
+        if (entry.needsDisplay && (settings.headless || !display)) continue;
+        if (!entry.needsDisplay && windowFailed) std::fprintf(stderr, "rulo: the window could not open; running --headless\n");
+        std::unique_ptr<PlatformDriver> driver = entry.make();
+        if (driver->Open(settings)) return driver;
+        windowFailed = entry.needsDisplay;
     }
-    auto driver = std::make_unique<HeadlessDriver>();
-    if (!driver->Open(settings)) return nullptr;
-    return driver;
+    return nullptr;
+}
+
+// Runs frames until the game quits, a signal arrives or the driver is finished, and else until the
+// frame budget is spent and the script (when there is one) has ended.
+void RunFrames(PlatformDriver& driver, int frameBudget, InputScriptPlayer* script) {
+    int framesRun = 0;
+    auto done = [&] {
+        const bool budgetSpent = frameBudget >= 0 && framesRun >= frameBudget;
+        return script ? script->finished() && (frameBudget < 0 || budgetSpent) : budgetSpent;
+    };
+    while (!done() && !Application::isQuitRequested && !g_signalled && !driver.finished()) {
+        if (!driver.PollEvents()) continue;
+        if (script) script->BeginFrame();
+        driver.RunFrame();
+        if (script) script->EndFrame();
+        ++framesRun;
+    }
 }
 
 }  // namespace
@@ -59,6 +97,11 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
     }
     FrameLoop::SetClock(driver->MakeClock());
     FrameLoop::Reset();
+    Input::Install();
+    RenderPipeline::Install();
+    RenderPipeline::SetDevice(driver->MakeRenderDevice());
+    std::optional<InputScriptPlayer> script;
+    if (!settings.script.empty()) script.emplace(InputScript::Load(settings.script));
 
     g_signalled = false;
     std::signal(SIGINT, OnSignal);
@@ -66,11 +109,8 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
 
     StartFirstScene();
     if (boot) SafeCall(boot);
-
-    while (!Application::isQuitRequested && !g_signalled && !driver->finished()) {
-        driver->PollEvents();
-        driver->RunFrame();
-    }
+    RunFrames(*driver, settings.frames, script ? &*script : nullptr);
+    if (!settings.screenshot.empty()) RenderPipeline::Screenshot(settings.screenshot);
 
     Shutdown();
     driver->Close();
@@ -90,6 +130,9 @@ void Runtime::Shutdown() {
     Application::quitting();
     SceneManager::DestroyAllScenes();
     Resources::UnloadAll();
+    // The device may hold a window's renderer and the textures of what was just destroyed.
+    RenderPipeline::SetDevice(nullptr);
+    Input::Reset();
     Scheduler::Reset();
     FrameLoop::Reset();
     // Last, after every OnDestroy, so that what they stored is kept.

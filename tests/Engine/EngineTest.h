@@ -8,13 +8,19 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Render/RenderAssets.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SortingLayer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
+#include "Engine/UI/LayoutRebuilder.h"
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::FrameLoop::Reset();
+        Engine::LayoutRebuilder::Reset();
         Engine::Random::InitState(1);
     }
     void TearDown() override {
@@ -22,6 +28,11 @@ protected:
         Engine::Scheduler::Reset();
         Engine::FrameLoop::Reset();
         Engine::Application::Reset();
+        Engine::LayoutRebuilder::Reset();
+        Engine::RenderPipeline::Reset();
+        Engine::Screen::Reset();
+        Engine::SortingLayer::Reset();
+        Engine::RenderAssets::Reset();
     }
 
     /// Runs `n` whole frames of `dt` seconds each on the virtual clock.

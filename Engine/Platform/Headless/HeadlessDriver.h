@@ -1,6 +1,6 @@
 #pragma once
-// The driver without a window: fixed steps on a virtual clock, as fast as the CPU allows.
-// `--frames N` gives it a budget of N frames; without one it runs until the game quits.
+// The driver without a window: fixed steps on a virtual clock, as fast as the CPU allows, drawn by
+// the software render device (so screenshots work), the screen sized by --size.
 
 #include "Engine/Platform/PlatformDriver.h"
 
@@ -11,15 +11,14 @@ public:
     const char* name() const override { return "headless"; }
     bool Open(const LaunchSettings& settings) override;
     std::unique_ptr<Clock> MakeClock() override;
-    void PollEvents() override {}
+    std::unique_ptr<RenderDevice> MakeRenderDevice() override;
+    bool PollEvents() override { return true; }
     void RunFrame() override;
-    bool finished() const override { return m_frameBudget >= 0 && m_framesRun >= m_frameBudget; }
+    bool finished() const override { return false; }
     void Close() override {}
 
 private:
     double m_dt = 1.0 / 60.0;
-    int m_frameBudget = -1;
-    int m_framesRun = 0;
 };
 
 }  // namespace Engine

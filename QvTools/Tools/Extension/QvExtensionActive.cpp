@@ -17,4 +17,8 @@ void SetActive(Engine::SceneObject* go, bool isActive, float delay, bool isIgnor
     });
 }
 
+void SetDiaplay(Engine::VisualElement* visualElement, bool display) {
+    if (visualElement) visualElement->style.display = display ? Engine::DisplayStyle::Flex : Engine::DisplayStyle::None;
+}
+
 }  // namespace QvTool::QvExtension

@@ -1,12 +1,13 @@
 #pragma once
 // Activation helpers: change a scene object's own active flag only when it differs, so that no
-// redundant enable or disable notices reach its components. A missing object is skipped silently.
-// Main thread only.
+// redundant enable or disable notices reach its components; and the display switch of retained-mode
+// interface elements. A missing object is skipped silently. Main thread only.
 
 #include <ranges>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/UI/VisualElement.h"
 
 namespace QvTool::QvExtension {
 
@@ -41,5 +42,9 @@ template <std::ranges::input_range List>
 void SetActive(const List& items, bool active) {
     for (const auto& item : items) SetActiveSafe(detail::SceneObjectOf(item), active);
 }
+
+/// Shows the element (display Flex) for true, takes it out (display None) for false. Nothing for
+/// nullptr.
+void SetDiaplay(Engine::VisualElement* visualElement, bool display);
 
 }  // namespace QvTool::QvExtension

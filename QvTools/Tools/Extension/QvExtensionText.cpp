@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "Engine/UI/Text.h"
 #include "QvTools/Tools/Utility/InvariantNumber.h"
 
 namespace QvTool::QvExtension {
@@ -64,6 +65,10 @@ int ToInt(std::string_view str) {
     if (const auto value = InvariantNumber::ParseInt32(str)) return *value;
     Engine::Debug::LogError("parse int error : " + std::string(str));
     return 0;
+}
+
+void SetText(const Engine::Ref<Engine::Text>& text, std::string_view str) {
+    if (Engine::Text* target = text.Get()) target->SetText(std::string(str));
 }
 
 namespace detail {

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers: rich-text colour tags, line breaks, first-letter case, integer parsing and the text
-// of lists and dictionaries. Text is UTF-8. Pure functions (ToInt logs), callable from any thread.
+// of lists and dictionaries, and setting an interface text. Text is UTF-8. Pure functions (ToInt
+// logs), callable from any thread, except SetText (main thread only).
 
 #include <locale>
 #include <ranges>
@@ -11,6 +12,11 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/Ref.h"
+
+namespace Engine {
+class Text;
+}
 
 namespace QvTool::QvExtension {
 
@@ -33,6 +39,9 @@ std::string FirstLetterToLower(std::string_view str);
 /// The integer in the text: optional blanks around, an optional sign, decimal digits, within 32 bits.
 /// Anything else logs the error "parse int error : " followed by the text, and gives 0.
 int ToInt(std::string_view str);
+
+/// Sets the interface text's content; nothing when the text is missing or destroyed.
+void SetText(const Engine::Ref<Engine::Text>& text, std::string_view str);
 
 namespace detail {
 std::string NumberText(long long value);

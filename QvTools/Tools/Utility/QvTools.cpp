@@ -6,15 +6,36 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Resources.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace {
 
+// The layout offsets of an interface rectangle template, read before cloning: the clone's wake-up
+// may destroy the template.
+struct TemplateOffsets {
+    bool isRect = false;
+    Engine::Vector2 offsetMin;
+    Engine::Vector2 offsetMax;
+
+    explicit TemplateOffsets(const Engine::Transform* tmpl) {
+        if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(tmpl)) {
+            isRect = true;
+            offsetMin = rect->offsetMin();
+            offsetMax = rect->offsetMax();
+        }
+    }
+};
+
 // Instantiate has given the clone its template's local values under `parent`; this leaves the
-// ones the caller asked for. Interface rectangles will need their own branch here (the template's
-// layout offsets) once the engine has them.
-void Place(Engine::SceneObject& clone, const Engine::Transform& parent, bool changeLayer, bool resetLocalPR,
-           bool keepLocalScale) {
+// ones the caller asked for. An interface rectangle takes its template's offsets again (the upper
+// corner first) before the position is reset, so a stretched template keeps its margins.
+void Place(Engine::SceneObject& clone, const TemplateOffsets& offsets, const Engine::Transform& parent,
+           bool changeLayer, bool resetLocalPR, bool keepLocalScale) {
     Engine::Transform* t = clone.transform();
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(t); rect && offsets.isRect) {
+        rect->SetOffsetMax(offsets.offsetMax);
+        rect->SetOffsetMin(offsets.offsetMin);
+    }
     if (resetLocalPR) {
         t->SetLocalPosition(Engine::Vector3::zero());
         t->SetLocalRotation(Engine::Quaternion::identity());
@@ -29,17 +50,19 @@ Engine::SceneObject* QvTools::AddSceneObj(Engine::SceneObject* parent, const Eng
                                           bool changeLayer, bool keepLocalScale) {
     if (!tmpl) return nullptr;
     if (!parent) return Engine::Instantiate(*tmpl);
+    const TemplateOffsets offsets(tmpl->transform());
     Engine::SceneObject* clone = Engine::Instantiate(*tmpl, parent->transform(), false);
-    if (clone) Place(*clone, *parent->transform(), changeLayer, true, keepLocalScale);
+    if (clone) Place(*clone, offsets, *parent->transform(), changeLayer, true, keepLocalScale);
     return clone;
 }
 
 Engine::SceneObject* QvTools::AddSceneObj(Engine::SceneObject* parent) {
     Engine::SceneObject* obj = Engine::SceneObject::Create();
     if (!parent) return obj;
-    // The plain-transform case; an interface rectangle parent will give the new object a rectangle.
-    obj->transform()->SetParent(parent->transform(), true);
+    // Under an interface rectangle the new object is laid out as one too.
+    if (dynamic_cast<const Engine::RectTransform*>(parent->transform())) obj->ReplaceTransform<Engine::RectTransform>();
     Engine::Transform* t = obj->transform();
+    t->SetParent(parent->transform(), true);
     t->SetLocalPosition(Engine::Vector3::zero());
     t->SetLocalRotation(Engine::Quaternion::identity());
     t->SetLocalScale(Engine::Vector3::one());
@@ -58,8 +81,9 @@ Engine::Component* QvTools::CloneUnder(Engine::Transform* parent, const Engine::
                                        bool resetLocalPR, bool keepLocalScale) {
     if (!tmpl) return nullptr;
     if (!parent) return Engine::Instantiate(*tmpl);
+    const TemplateOffsets offsets(tmpl->transform());
     Engine::Component* clone = Engine::Instantiate(*tmpl, parent, false);
-    if (clone) Place(*clone->sceneObject(), *parent, changeLayer, resetLocalPR, keepLocalScale);
+    if (clone) Place(*clone->sceneObject(), offsets, *parent, changeLayer, resetLocalPR, keepLocalScale);
     return clone;
 }
 

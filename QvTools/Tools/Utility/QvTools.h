@@ -1,7 +1,8 @@
 #pragma once
 // QvTools: the toolkit's global static helpers, in sections: instancing a template under a parent
 // with a clean local transform and recursive layer changes; numbers, chances, sprite sheets, object
-// and misc helpers; binary object files, files and folders.
+// and misc helpers; renderer materials, camera conversions and captures; binary object files, files
+// and folders.
 //
 // Instancing wakes the clone (Awake, OnEnable) inside the call, under its parent, when it ends up
 // active in the hierarchy; a clone copies its template's own active flag. Every form gives nullptr
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Scene/FindObjects.h"
 #include "QvTools/Tools/Enum/EnumTools.h"
@@ -26,15 +28,24 @@
 #include "QvTools/Tools/Load/BinaryObject.h"
 #include "QvTools/Tools/Load/NrbfFormat.h"
 
+namespace Engine {
+class Camera;
+class Material;
+class Renderer;
+}  // namespace Engine
+
 struct QvTools {
     /// A clone of `tmpl` under `parent`: local position zero, rotation identity, local scale the
     /// template's own with `keepLocalScale`, else one; with `changeLayer` the whole clone tree takes
-    /// the parent's layer. Without a parent the clone is a root of the active scene with the
-    /// template's local values, unchanged.
+    /// the parent's layer. An interface rectangle clone keeps its template's anchors, pivot and
+    /// offsets (so a stretched one keeps its margins inside the new parent) before its position is
+    /// reset. Without a parent the clone is a root of the active scene with the template's local
+    /// values, unchanged.
     static Engine::SceneObject* AddSceneObj(Engine::SceneObject* parent, const Engine::SceneObject* tmpl,
                                             bool changeLayer, bool keepLocalScale);
     /// A new empty object ("New Game Object") under `parent`, with local position zero, rotation
-    /// identity, scale one and the parent's layer; without a parent a root of the active scene.
+    /// identity, scale one and the parent's layer, and an interface rectangle (default values) for
+    /// transform when the parent's is one; without a parent a root of the active scene.
     static Engine::SceneObject* AddSceneObj(Engine::SceneObject* parent);
 
     /// A clone of the template component's object under `parent`, placed as AddSceneObj places it
@@ -211,6 +222,33 @@ struct QvTools {
     static std::optional<std::string> Encrypt(std::string_view inputString, std::string_view encryptKey);
     static std::optional<std::string> Decrypt(std::string_view inputString, std::string_view decryptKey);
     // END SECTION numbers, chances, sprite sheets, objects and misc --------------------------------
+
+    // SECTION renderers, cameras and captures -------------------------------------------------------
+    // Implemented in QvToolsRender.cpp. Main thread only.
+
+    /// Appends `mat` to the renderer's materials (the material itself, not a copy). A missing one
+    /// logs "mat or ren is null -----  " as information.
+    static void AddMaterial(Engine::Renderer* ren, Engine::Material* mat);
+    /// Removes the renderer's last material when it has two or more; one material always stays,
+    /// whatever `keepOne` says. Nothing for a missing renderer.
+    static void RemoveLastMaterial(Engine::Renderer* ren, bool keepOne);
+    /// `fromPos` as camera `from` sees it (its viewport point, with its depth), taken back to the
+    /// world through camera `to`, with z replaced by `z`. `fromPos` unchanged when a camera is
+    /// missing.
+    static Engine::Vector3 ConvertPosByCam(const Engine::Camera* from, const Engine::Camera* to,
+                                           const Engine::Vector3& fromPos, float z);
+    /// The same keeping a distance: d = GetDisForPointToTrans(prePos, to's transform); the point
+    /// `fromPos` + d x `from`'s forward direction taken to `from`'s viewport and back to the world
+    /// through `to`. `fromPos` unchanged when a camera is missing.
+    static Engine::Vector3 ConvertPosByCamKeepDis(const Engine::Camera* from, const Engine::Camera* to,
+                                                  const Engine::Vector3& fromPos, const Engine::Vector3& prePos);
+    /// Renders `camera` into an off-screen texture of the rectangle's size (whole pixels), writes it
+    /// as PNG to the data folder + "/" + `fileName` + ".png" and returns that path. The camera's own
+    /// target is left as it was. `fileName` names a file in the data folder itself: an empty one, or
+    /// one holding "/", "\" or "..", is refused. A refused name, a missing camera, an empty
+    /// rectangle or a failed write logs an error naming the culprit and returns "".
+    static std::string Capture(Engine::Camera* camera, const Engine::Rect& rect, std::string_view fileName);
+    // END SECTION renderers, cameras and captures ---------------------------------------------------
 
     // SECTION binary object files, files and folders, path clean-up -------------------------------
     // Implemented at the end of QvTools.cpp. Failures go to the caller as exceptions: IOException

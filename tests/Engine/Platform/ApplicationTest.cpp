@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -81,6 +82,36 @@ TEST(Application, OpenUrlOnlyLogs) {
     Debug::ScopedCapture capture;
     Application::OpenURL("https://example.org/privacy");
     EXPECT_TRUE(capture.Contains(LogType::Log, "https://example.org/privacy"));
+}
+
+TEST(Application, ClipboardIsKeptInMemoryWithoutAPlatformOne) {
+    Sandbox sandbox;
+    EXPECT_EQ(Application::systemCopyBuffer(), "");
+    Application::SetSystemCopyBuffer("copied");
+    EXPECT_EQ(Application::systemCopyBuffer(), "copied");
+
+    std::string platform = "from the system";
+    Application::SetPlatformClipboard([&] { return platform; }, [&](const std::string& text) { platform = text; });
+    EXPECT_EQ(Application::systemCopyBuffer(), "from the system");
+    Application::SetSystemCopyBuffer("pasted");
+    EXPECT_EQ(platform, "pasted");
+
+    Application::SetPlatformClipboard([&] { return platform; }, nullptr);
+    EXPECT_EQ(Application::systemCopyBuffer(), "copied") << "half a clipboard is none";
+    Application::Reset();
+    EXPECT_EQ(Application::systemCopyBuffer(), "");
+}
+
+TEST(Application, FocusChangesAreNotifiedOnce) {
+    Sandbox sandbox;
+    std::vector<bool> notices;
+    const EventToken token = Application::focusChanged.Add([&](bool focused) { notices.push_back(focused); });
+    Application::SetFocus(false);
+    Application::SetFocus(false);
+    EXPECT_FALSE(Application::isFocused);
+    Application::SetFocus(true);
+    Application::focusChanged.Remove(token);
+    EXPECT_EQ(notices, (std::vector<bool>{false, true}));
 }
 
 TEST(Application, DesktopBuildFlags) {

@@ -57,7 +57,7 @@ TEST_F(AssetCheck, OneBadFileExitsNonZeroWithALineNamingIt) {
          "Assets/Resources/Unused.template.json: /children/0/template: no resource 'Gone'"},
         {"Resources/Cells/Cell.asset.json", R"({"type": "Tests.Loader.Settings"})",
          "Assets/Resources/Cells/Cell.asset.json and Assets/Resources/Cells/Cell.template.json both give the resource 'Cells/Cell'"},
-        {"Resources/Sprites/hex.png", "png", "'Sprites/hex' is a sprite file"},
+        {"Resources/Sprites/hex.png", "not a picture", "Assets/Resources/Sprites/hex.png: "},
         {"Scenes/BuildList.json", R"({"scenes": ["Launch", "Game", "Credits"]})",
          "Assets/Scenes/BuildList.json: /scenes/2: scene 'Credits' has no file Assets/Scenes/Credits.scene.json"},
     };

@@ -8,7 +8,7 @@ TEST(LaunchSettings, ReadsEveryOption) {
     std::string error;
     auto settings = LaunchSettings::Parse(
         {"--headless", "--frames", "120", "--dt", "0.25", "--seed", "42", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
-         "--check-assets"},
+         "--check-assets", "--size", "640x360", "--script", "run.txt", "--screenshot", "shots/end.png"},
         error);
     ASSERT_TRUE(settings) << error;
     EXPECT_TRUE(settings->headless);
@@ -18,6 +18,10 @@ TEST(LaunchSettings, ReadsEveryOption) {
     EXPECT_EQ(settings->dataDir, "/tmp/d");
     EXPECT_EQ(settings->assetsDir, "/tmp/a");
     EXPECT_TRUE(settings->checkAssets);
+    EXPECT_EQ(settings->width, 640);
+    EXPECT_EQ(settings->height, 360);
+    EXPECT_EQ(settings->script, "run.txt");
+    EXPECT_EQ(settings->screenshot, "shots/end.png");
 }
 
 TEST(LaunchSettings, DefaultsWithoutArguments) {
@@ -30,12 +34,18 @@ TEST(LaunchSettings, DefaultsWithoutArguments) {
     EXPECT_FALSE(settings->seed);
     EXPECT_EQ(settings->assetsDir, "");
     EXPECT_FALSE(settings->checkAssets);
+    EXPECT_EQ(settings->width, 1280);
+    EXPECT_EQ(settings->height, 720);
+    EXPECT_EQ(settings->script, "");
+    EXPECT_EQ(settings->screenshot, "");
 }
 
 TEST(LaunchSettings, RejectsBadArgumentsWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--dt", "0"}, {"--dt", "nan"},
         {"--dt", "2"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--assets"}, {"--assets", ""}, {"--fullscreen"},
+        {"--size"}, {"--size", "640"}, {"--size", "0x10"}, {"--size", "10x-1"}, {"--size", "640x360x2"},
+        {"--size", "20000x10"}, {"--size", " 64x64"}, {"--script"}, {"--script", ""}, {"--screenshot", ""},
     };
     for (const auto& args : bad) {
         std::string error;

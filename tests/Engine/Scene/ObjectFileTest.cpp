@@ -56,7 +56,7 @@ protected:
         assets.Write("Resources/Cells/Cell.template.json", kCell);
         assets.Write("Resources/Config/Rules.asset.json", kRules);
         assets.Write("Resources/Config/Base.asset.json", R"({"type": "Tests.Loader.Settings"})");
-        assets.Write("Resources/Sprites/hex.png", "not really a picture");
+        assets.Write("Resources/Sounds/beep.wav", "not really a sound");
     }
 
     /// Builds a scene file into a new scene, held inactive, as SceneManager does before waking it.
@@ -180,7 +180,7 @@ TEST_F(ObjectFile, EachFailureIsOneLineNamingFileAndPointerAndTheRestLoads) {
             {"type": "Tests.Nope"},
             {"type": "Tests.Loader.Piece", "speed": "fast", "sped": 1, "steps": [1, "two"], "range": {"max": "x"},
              "target": {"ref": "Nowhere"}, "peer": {"ref": "Good", "component": "Tests.Loader.Marker"},
-             "settings": {"asset": "Config/Missing"}, "prefab": {"asset": "Sprites/hex"}, "number": 3},
+             "settings": {"asset": "Config/Missing"}, "prefab": {"asset": "Sounds/beep"}, "number": 3},
             {"type": "Tests.Loader.Marker", "enabled": false}],
          "children": [
             {"template": "Cells/Missing"},
@@ -208,7 +208,7 @@ TEST_F(ObjectFile, EachFailureIsOneLineNamingFileAndPointerAndTheRestLoads) {
         scene + "/roots/1/components/1/target: no object 'Nowhere' in this file",
         scene + "/roots/1/components/1/peer: 'Good' has no Tests.Loader.Marker",
         scene + "/roots/1/components/1/settings: no resource 'Config/Missing' in Assets/Resources",
-        scene + "/roots/1/components/1/prefab: 'Sprites/hex' is a sprite file (Assets/Resources/Sprites/hex.png), which this build cannot load yet",
+        scene + "/roots/1/components/1/prefab: 'Sounds/beep' is a sound file (Assets/Resources/Sounds/beep.wav), which this build cannot load yet",
         AssetFolder::Label("Resources/Loop.template.json") + ": /children/0/template: 'Loop' includes itself",
         AssetFolder::Label("Resources/Config/Wrong.asset.json") + ": /type: 'Tests.Loader.Piece' is not a data asset type (an Engine.Asset)",
         odd + "/prefab: a data asset has no objects to refer to; name assets with {\"asset\": ...}",

@@ -57,7 +57,7 @@ TEST_F(Resources, APathLoadsOnceAndLaterCallsGiveTheSameObject) {
 }
 
 TEST_F(Resources, MissingPathsAndWrongTypesGiveNothingWithALine) {
-    assets.Write("Resources/Sprites/hex.png", "png");
+    assets.Write("Resources/Sounds/beep.wav", "wav");
     struct Case {
         std::function<Engine::Object*()> load;
         LogType type;
@@ -70,7 +70,7 @@ TEST_F(Resources, MissingPathsAndWrongTypesGiveNothingWithALine) {
         {[] { return Engine::Resources::Load<Settings>("Cells/Cell"); }, LogType::Error, "'Cells/Cell' is a template, not a Tests.Loader.Settings"},
         {[] { return Engine::Resources::Load<LoaderTypes::Marker>("Cells/Cell"); }, LogType::Error,
          "'Cells/Cell' is a template with no Tests.Loader.Marker on its root"},
-        {[] { return Engine::Resources::Load("Sprites/hex"); }, LogType::Error, "'Sprites/hex' is a sprite file (Assets/Resources/Sprites/hex.png)"},
+        {[] { return Engine::Resources::Load("Sounds/beep"); }, LogType::Error, "'Sounds/beep' is a sound file (Assets/Resources/Sounds/beep.wav)"},
     };
     for (const Case& c : cases) {
         Engine::Debug::ScopedCapture log;

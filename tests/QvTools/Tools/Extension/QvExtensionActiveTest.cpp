@@ -108,3 +108,12 @@ TEST_F(QvExtensionActive, DelayedSetActiveSkipsAnObjectDestroyedMeanwhile) {
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
+
+TEST_F(QvExtensionActive, SetDiaplaySwitchesTheDisplayStyle) {
+    Engine::VisualElement element;
+    QvExtension::SetDiaplay(&element, false);
+    EXPECT_EQ(element.style.display, Engine::DisplayStyle::None);
+    QvExtension::SetDiaplay(&element, true);
+    EXPECT_EQ(element.style.display, Engine::DisplayStyle::Flex);
+    QvExtension::SetDiaplay(nullptr, false);
+}

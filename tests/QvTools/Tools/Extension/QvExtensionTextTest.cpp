@@ -9,6 +9,7 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/UI/Text.h"
 #include "QvTools/QvToolsTest.h"
 
 using namespace QvTool;
@@ -77,4 +78,15 @@ TEST_F(QvExtensionText, ToStringJoinsItemsAndWritesNullForMissingOnes) {
     EXPECT_EQ(QvExtension::ToString(std::map<int, std::string>{{1, "x"}, {2, "y"}}, ","), "[1:x],[2:y]");
     EXPECT_EQ(QvExtension::ToString(std::map<std::string, const char*>{{"k", nullptr}}, ","), "[k:Null]");
     EXPECT_EQ(QvExtension::ToString(std::map<int, int>{}, ","), "(Empty Dict)");
+}
+
+TEST_F(QvExtensionText, SetTextWritesALiveTextOnly) {
+    Engine::Text* label = Engine::SceneObject::Create("Label")->AddComponent<Engine::Text>();
+    QvExtension::SetText(label, "Slot 2");
+    EXPECT_EQ(label->text(), "Slot 2");
+
+    const Engine::Ref<Engine::Text> dead = label;
+    Engine::DestroyImmediate(label->sceneObject());
+    QvExtension::SetText(dead, "ignored");
+    QvExtension::SetText(nullptr, "ignored");
 }

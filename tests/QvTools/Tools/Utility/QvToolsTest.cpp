@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Platform/Runtime.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace {
 
@@ -98,6 +99,43 @@ TEST(QvTools, AddSceneObjOfAParentMakesAnEmptyChild) {
     Engine::SceneObject* root = QvTools::AddSceneObj(nullptr);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->transform()->parent(), nullptr);
+}
+
+TEST(QvTools, AddSceneObjOfARectTemplateKeepsItsMarginsInTheNewParent) {
+    CleanEngine engine;
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Panel");
+    auto* panel = parent->ReplaceTransform<Engine::RectTransform>();
+    panel->SetSizeDelta({400, 300});
+    Engine::SceneObject* tmpl = Engine::SceneObject::Create("Row");
+    auto* row = tmpl->ReplaceTransform<Engine::RectTransform>();
+    row->SetAnchorMin({0, 0});
+    row->SetAnchorMax({1, 1});
+    row->SetOffsetMin({10, 20});
+    row->SetOffsetMax({-10, -20});
+
+    Engine::SceneObject* clone = QvTools::AddSceneObj(parent, tmpl, false, false);
+    ASSERT_NE(clone, nullptr);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(clone->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->parent(), panel);
+    EXPECT_EQ(rect->offsetMin(), Engine::Vector2(10, 20));
+    EXPECT_EQ(rect->offsetMax(), Engine::Vector2(-10, -20));
+    EXPECT_EQ(rect->rect().size(), Engine::Vector2(380, 260));
+    EXPECT_EQ(rect->localPosition(), Engine::Vector3::zero());
+}
+
+TEST(QvTools, AddSceneObjOfARectParentMakesARectChild) {
+    CleanEngine engine;
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Panel");
+    parent->ReplaceTransform<Engine::RectTransform>();
+    Engine::SceneObject* child = QvTools::AddSceneObj(parent);
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(dynamic_cast<Engine::RectTransform*>(child->transform()), nullptr);
+    EXPECT_EQ(child->transform()->parent(), parent->transform());
+    EXPECT_EQ(child->transform()->localPosition(), Engine::Vector3::zero());
+
+    Engine::SceneObject* plain = QvTools::AddSceneObj(Engine::SceneObject::Create("World"));
+    EXPECT_EQ(dynamic_cast<Engine::RectTransform*>(plain->transform()), nullptr);
 }
 
 TEST(QvTools, AddChildReturnsTheClonesComponent) {

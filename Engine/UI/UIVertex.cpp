@@ -1,0 +1,7 @@
+#include "Engine/UI/UIVertex.h"
+
+namespace Engine {
+
+const UIVertex UIVertex::simpleVert{};
+
+}  // namespace Engine
