@@ -2,7 +2,7 @@
 // an overlay canvas of 500 images and 200 texts in grid layouts. Its cost is split three ways:
 // the interface update (layout rebuild and graphic rebuild, after everything is marked dirty), the
 // draw-list build (cameras, sprites and the canvas pass, nothing dirty), and the raster of a built
-// list. Each reports ms_per_frame.
+// list. One iteration is one frame, so each Time is milliseconds per frame.
 
 #include <memory>
 #include <string>
@@ -136,11 +136,6 @@ void FillDrawList(const Frame& frame, Engine::DrawList& list) {
     Engine::Canvas::BuildAllDrawCommands(list, nullptr);
 }
 
-void PerFrame(benchmark::State& state) {
-    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void CanvasUpdate(benchmark::State& state) {
     const Frame frame = BuildScene();
     for (auto _ : state) {
@@ -148,7 +143,6 @@ void CanvasUpdate(benchmark::State& state) {
         for (Engine::RectTransform* layout : frame.layouts) Engine::LayoutRebuilder::MarkLayoutForRebuild(layout);
         Engine::CanvasUpdateRegistry::PerformUpdate();
     }
-    PerFrame(state);
     Engine::Runtime::Shutdown();
 }
 BENCHMARK(CanvasUpdate)->Unit(benchmark::kMillisecond);
@@ -162,7 +156,6 @@ void DrawListBuild(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(list.commands.size());
     state.counters["vertices"] = static_cast<double>(list.vertexCount());
-    PerFrame(state);
     Engine::Runtime::Shutdown();
 }
 BENCHMARK(DrawListBuild)->Unit(benchmark::kMillisecond);
@@ -176,7 +169,6 @@ void Raster(benchmark::State& state) {
         device.Submit(list);
         benchmark::DoNotOptimize(device.pixels().data());
     }
-    PerFrame(state);
     Engine::Runtime::Shutdown();
 }
 BENCHMARK(Raster)->Unit(benchmark::kMillisecond);

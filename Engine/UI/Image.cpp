@@ -28,7 +28,7 @@ float MapSliced(float local, float rectSize, float borderMin, float borderMax, f
 
 void Image::Reflect(Reflector<Image>& r) {
     r.Field("sprite", &Image::m_sprite)
-        .Field("type", &Image::m_type)
+        .Field("imageType", &Image::m_type)
         .Field("preserveAspect", &Image::m_preserveAspect)
         .Field("fillCenter", &Image::m_fillCenter)
         .Field("fillMethod", &Image::m_fillMethod)

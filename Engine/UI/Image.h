@@ -95,7 +95,8 @@ public:
 
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
-    /// Fields "sprite", "type", "preserveAspect", "fillCenter", "fillMethod", "fillAmount",
+    /// Fields "sprite", "imageType" (the image type: "type" names the component in object files),
+    /// "preserveAspect", "fillCenter", "fillMethod", "fillAmount",
     /// "fillClockwise", "fillOrigin", "alphaHitTestMinimumThreshold", "pixelsPerUnitMultiplier".
     static void Reflect(Reflector<Image>& r);
 

@@ -22,8 +22,9 @@
 //
 // Object files: {"type": "Engine.RectTransform", "anchorMin": [x, y], "anchorMax", "pivot",
 // "anchoredPosition", "sizeDelta"} replaces the object's transform. Set "anchoredPosition", not
-// "localPosition": the anchored values win, only localPosition.z is kept. Instantiate copies
-// them the same way. Main thread only.
+// "localPosition": the anchored values win, only localPosition.z is kept. A rect stretched
+// between anchors still starts with the default sizeDelta of 100 x 100, so give "sizeDelta": [0, 0]
+// for one that fills its anchors. Instantiate copies them the same way. Main thread only.
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/FieldTraits.h"

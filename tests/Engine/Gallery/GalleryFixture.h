@@ -114,7 +114,6 @@ protected:
         Engine::Screen::SetPlatformSize(width, height, 96.0f);
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Gallery"));
         Frames(1);
-        SetImageTypes();
         Frames(2);
     }
 
@@ -180,14 +179,5 @@ protected:
     static void Release() {
         Engine::Input::QueueMouseButton(0, false);
         Frames(1);
-    }
-
-private:
-    /// Image::type shares its key with the component entry's "type" in object files, so the scene
-    /// cannot say it; the gallery's sliced and filled images get their type here.
-    static void SetImageTypes() {
-        Find<Engine::Image>("Canvas/Panel")->SetType(Engine::Image::Type::Sliced);
-        Find<Engine::Image>("Canvas/Fill Horizontal")->SetType(Engine::Image::Type::Filled);
-        Find<Engine::Image>("Canvas/Fill Radial")->SetType(Engine::Image::Type::Filled);
     }
 };

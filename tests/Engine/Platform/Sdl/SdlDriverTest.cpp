@@ -19,18 +19,18 @@ namespace {
 using Engine::Application;
 using Engine::Screen;
 
-// SDL's offscreen video driver with its software renderer: a real window, events and clipboard,
-// and no display or GPU needed.
+// SDL's dummy video driver with its software renderer: a real SDL window, events and clipboard,
+// with no display, GPU or graphics libraries (which would not unload cleanly under the sanitizers).
 class SdlDriver : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         Engine::LaunchSettings settings;
         settings.width = 320;
         settings.height = 200;
-        if (!driver.Open(settings)) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+        if (!driver.Open(settings)) GTEST_SKIP() << "SDL's dummy video driver is not available";
     }
     void TearDown() override {
         driver.Close();
