@@ -23,8 +23,9 @@ public:
     virtual void End() = 0;
     virtual bool ReadPixels(std::vector<Color32>& rgba, int& width, int& height) = 0;
 
-    /// Draws every command of a list as one frame (Begin with the list's size and clear colour).
-    void Submit(const DrawList& list);
+    /// Draws every command of a list as one frame (Begin with the list's size and clear colour);
+    /// a device may draw the list its own way as long as the result is the same.
+    virtual void Submit(const DrawList& list);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 #include "Engine/Render/Texture2D.h"
 
@@ -203,13 +204,34 @@ Color32 SoftwareRenderDevice::PixelAt(int x, int y) const {
     return m_pixels[static_cast<std::size_t>(y) * m_width + x];
 }
 
-void SoftwareRenderDevice::Draw(const DrawCommand& command) {
-    RectInt bounds{0, 0, m_width, m_height};
-    if (command.clipped) {
-        const int x0 = std::max(0, command.clip.xMin()), y0 = std::max(0, command.clip.yMin());
-        const int x1 = std::min(m_width, command.clip.xMax()), y1 = std::min(m_height, command.clip.yMax());
-        bounds = {x0, y0, x1 - x0, y1 - y0};
+void SoftwareRenderDevice::Draw(const DrawCommand& command) { DrawRows(command, 0, m_height); }
+
+void SoftwareRenderDevice::Submit(const DrawList& list) {
+    Begin(list.width, list.height, list.clearColor);
+    // Bands of at least 32 rows keep the per-band triangle set-up small beside the pixels.
+    const int bands = std::clamp(std::min(static_cast<int>(std::thread::hardware_concurrency()), m_height / 32), 1, 8);
+    auto drawBand = [&](int band) {
+        const int rowBegin = m_height * band / bands, rowEnd = m_height * (band + 1) / bands;
+        for (const DrawCommand& command : list.commands) DrawRows(command, rowBegin, rowEnd);
+    };
+    if (bands == 1) {
+        drawBand(0);
+    } else {
+        std::vector<std::thread> workers;
+        for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
+        drawBand(0);
+        for (std::thread& worker : workers) worker.join();
     }
+    End();
+}
+
+void SoftwareRenderDevice::DrawRows(const DrawCommand& command, int rowBegin, int rowEnd) {
+    int x0 = 0, y0 = std::max(0, rowBegin), x1 = m_width, y1 = std::min(m_height, rowEnd);
+    if (command.clipped) {
+        x0 = std::max(x0, command.clip.xMin()), y0 = std::max(y0, command.clip.yMin());
+        x1 = std::min(x1, command.clip.xMax()), y1 = std::min(y1, command.clip.yMax());
+    }
+    const RectInt bounds{x0, y0, x1 - x0, y1 - y0};
     if (bounds.width <= 0 || bounds.height <= 0) return;
     const Texture2D* texture = command.texture;
     if (texture && (texture == Texture2D::whiteTexture() || texture->width() == 0 || texture->height() == 0)) texture = nullptr;

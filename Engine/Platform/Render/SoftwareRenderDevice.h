@@ -7,7 +7,9 @@
 // their filterMode (Point: nearest texel; Bilinear: the four nearest, clamped or wrapped as wrapMode
 // says); the white texture and nullptr skip sampling. Blending is straight-alpha source-over:
 // out.rgb = src.rgb * a + dst.rgb * (1 - a), out.a = a + dst.a * (1 - a). Clip rects limit the
-// pixels touched. Main thread only.
+// pixels touched. Submit splits a whole frame into bands of rows drawn on several threads; each
+// pixel still sees the commands in list order, so the result is the same as drawing them one by
+// one. Main thread only.
 
 #include <vector>
 
@@ -21,6 +23,7 @@ public:
     void Begin(int width, int height, Color clear) override;
     void Draw(const DrawCommand& command) override;
     void End() override {}
+    void Submit(const DrawList& list) override;
     /// The buffer as it stands (after End: the finished frame); false before the first Begin.
     bool ReadPixels(std::vector<Color32>& rgba, int& width, int& height) override;
 
@@ -32,6 +35,8 @@ public:
     Color32 PixelAt(int x, int y) const;
 
 private:
+    /// Draws the part of `command` inside the rows [rowBegin, rowEnd).
+    void DrawRows(const DrawCommand& command, int rowBegin, int rowEnd);
     void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D* texture,
                       const RectInt& bounds);
 

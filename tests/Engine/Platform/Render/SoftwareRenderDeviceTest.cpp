@@ -163,3 +163,35 @@ TEST(SoftwareRenderDevice, SkipsBadIndicesAndKeepsNoPixelsBeforeBegin) {
     EXPECT_EQ(device.PixelAt(0, 3).r, 255);
     EXPECT_EQ(device.PixelAt(3, 0).r, 0);
 }
+
+TEST(SoftwareRenderDevice, SubmittedFramesMatchDrawingCommandByCommand) {
+    // Overlapping, half-transparent, textured and clipped commands across the row bands of a frame:
+    // the banded Submit must give every pixel the same blends in the same order.
+    Texture2D texture(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) texture.SetPixel(x, y, Color(x / 7.0f, y / 7.0f, 0.5f, (x + y) / 14.0f));
+    texture.Apply();
+    texture.filterMode = FilterMode::Bilinear;
+    DrawList list;
+    list.width = 160;
+    list.height = 300;
+    list.clearColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>((i * 37) % 120), y = static_cast<float>((i * 53) % 260);
+        DrawCommand quad = Quad(x + 0.3f, y + 0.7f, x + 41.6f, y + 47.2f,
+                                Color32(static_cast<std::uint8_t>(i * 6), 200, static_cast<std::uint8_t>(255 - i * 6), 150),
+                                i % 2 ? &texture : nullptr);
+        if (i % 5 == 0) {
+            quad.clipped = true;
+            quad.clip = {static_cast<int>(x) + 5, static_cast<int>(y) + 3, 20, 30};
+        }
+        list.Add(std::move(quad));
+    }
+    SoftwareRenderDevice banded;
+    banded.Submit(list);
+    SoftwareRenderDevice single;
+    single.Begin(list.width, list.height, list.clearColor);
+    for (const DrawCommand& command : list.commands) single.Draw(command);
+    single.End();
+    EXPECT_TRUE(banded.pixels() == single.pixels());
+}
