@@ -18,6 +18,8 @@ void RegisterTypes() {
     RegisterTextTypes();
     RegisterWidgetTypes();
     RegisterEventTypes();
+    RegisterAnimationTypes();
+    RegisterParticleTypes();
 }
 
 }  // namespace Engine

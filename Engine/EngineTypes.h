@@ -16,4 +16,8 @@ void RegisterTextTypes();
 void RegisterWidgetTypes();
 /// Registers the event system, input modules, raycasters and 2-D colliders.
 void RegisterEventTypes();
+/// Registers animation clips, curves, animators and controllers.
+void RegisterAnimationTypes();
+/// Registers particle systems.
+void RegisterParticleTypes();
 }

@@ -25,6 +25,12 @@
 namespace QvTool {
 void RegisterTypes() {
     Engine::RegisterTypes();
+    RegisterTweenTypes();
+    RegisterCameraTypes();
+    RegisterLifecycleTypes();
+    RegisterPopupTypes();
+    RegisterAnimatorPlayerTypes();
+    RegisterParticleBehaviourTypes();
     Engine::TypeRegistry::Register<QvTime>();
     Engine::TypeRegistry::Register<DeactivePoolItem>();
     Engine::TypeRegistry::Register<PlatformActiveObj>();

@@ -3,4 +3,17 @@
 namespace QvTool {
 /// Registers the toolkit's types with the engine's type registry (after Engine::RegisterTypes()).
 void RegisterTypes();
+
+/// Registers tween components and the easing-curve asset.
+void RegisterTweenTypes();
+/// Registers camera shakes.
+void RegisterCameraTypes();
+/// Registers lifecycle and delayed event behaviours and indicator lights.
+void RegisterLifecycleTypes();
+/// Registers the popup window stack and toasts.
+void RegisterPopupTypes();
+/// Registers animator players and finish listeners.
+void RegisterAnimatorPlayerTypes();
+/// Registers particle, projected shadow and random activation behaviours.
+void RegisterParticleBehaviourTypes();
 }

@@ -1,0 +1,9 @@
+#include "Engine/EngineTypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterParticleTypes() {}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "QvTools/QvToolsTypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+
+namespace QvTool {
+
+void RegisterParticleBehaviourTypes() {}
+
+}  // namespace QvTool
