@@ -23,7 +23,9 @@
 #include "Engine/Core/Rect.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Scene/FindObjects.h"
+#include "Engine/Scene/Transform.h"
 #include "QvTools/Tools/Enum/EnumTools.h"
+#include "QvTools/Tools/Extension/QvExtensionSelection.h"
 #include "QvTools/Tools/Load/BinaryFile.h"
 #include "QvTools/Tools/Load/BinaryObject.h"
 #include "QvTools/Tools/Load/NrbfFormat.h"
@@ -185,6 +187,32 @@ struct QvTools {
     template <class T>
     static void Swap(T& lhs, T& rhs) {
         std::swap(lhs, rhs);
+    }
+    /// The live component of the list (pointers or Refs) whose transform is nearest to `checkPos`,
+    /// made the current selection (QvExtension::SetToSelection); nullptr, selecting nothing, when
+    /// the list holds none.
+    template <std::ranges::input_range List>
+    static auto DoRecentSelection(const List& list, const Engine::Vector3& checkPos) {
+        const auto get = [](const auto& item) {
+            if constexpr (requires { item.Get(); }) {
+                return item.Get();
+            } else {
+                return item;
+            }
+        };
+        decltype(get(*std::ranges::begin(list))) nearest = nullptr;
+        float best = 0.0f;
+        for (const auto& item : list) {
+            auto* component = get(item);
+            if (!component) continue;
+            const float distance = Engine::Vector3::Distance(component->transform()->position(), checkPos);
+            if (!nearest || distance < best) {
+                nearest = component;
+                best = distance;
+            }
+        }
+        if (nearest) QvTool::QvExtension::SetToSelection(nearest->sceneObject());
+        return nearest;
     }
     /// The enum value named (or numbered) by `str`; otherwise logs an error and gives the value 0
     /// (see EnumTools::ConvertStringToEnum).

@@ -37,9 +37,14 @@ protected:
         LoadGallery(GetParam().width, GetParam().height);
     }
 
-    /// The gallery as drawn now, written to gallery-<w>x<h>.png and read back.
+    /// The gallery as drawn now, written and read back: gallery-<w>x<h>.png for the picture itself,
+    /// gallery-<w>x<h>-<case>.png for the others, since test cases may run at once in one folder.
     static Picture Shot() {
-        return Screenshot("gallery-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png");
+        const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+        std::string testCase = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        testCase = testCase.substr(0, testCase.find('/'));
+        const bool picture = testCase == "WritesThePictureAtTheScreenSize";
+        return Screenshot("gallery-" + size + (picture ? "" : "-" + testCase) + ".png");
     }
     /// Screen pixels per reference pixel: the scaler matches width and height halfway (in log
     /// space) against 1280x720.

@@ -1,0 +1,46 @@
+#include "QvTools/Curves/QvCurvesObj.h"
+
+#include <gtest/gtest.h>
+
+#include "QvTools/Curves/QvCurves.h"
+#include "QvTools/QvToolsTest.h"
+
+namespace {
+
+using QvTool::QvCurvesObj;
+
+class QvCurvesObjFixture : public QvToolsTest {};
+
+TEST_F(QvCurvesObjFixture, AssetHoldsEveryNamedCurve) {
+    ASSERT_NE(QvCurvesObj::instance(), nullptr);
+    for (QvTool::QvCurveType type : QvTool::QvCurves::Curves()) {
+        SCOPED_TRACE(std::string(Engine::EnumName(type)));
+        EXPECT_NE(QvTool::QvCurves::GetAnimationCurve(type), nullptr);
+    }
+    EXPECT_EQ(QvTool::QvCurves::Curves().size(), 38u);
+    const Engine::AnimationCurve* quadIn = QvCurvesObj::GetAnimationCurve("QuadEaseIn");
+    ASSERT_NE(quadIn, nullptr);
+    EXPECT_NEAR(quadIn->Evaluate(0.5f), 0.25f, 1e-4f);
+    EXPECT_EQ(QvCurvesObj::GetAnimationCurve("quadeasein"), nullptr);
+}
+
+TEST_F(QvCurvesObjFixture, LookupsOnAnAuthoredAsset) {
+    QvCurvesObj asset;
+    asset.infos.emplace_back("Dip", Engine::AnimationCurve::Constant(0, 1, 0.5f));
+    asset.infos.emplace_back("Dip", Engine::AnimationCurve::Constant(0, 1, 0.9f));
+    asset.AddFormulaCurves();
+    ASSERT_NE(asset._GetAnimationCurve("Dip"), nullptr);
+    EXPECT_FLOAT_EQ(asset._GetAnimationCurve("Dip")->Evaluate(0.3f), 0.5f);  // the first wins
+    EXPECT_EQ(asset._GetAnimationCurve("Missing"), nullptr);
+    EXPECT_EQ(asset.infos.size(), 40u);
+    asset.AddFormulaCurves();
+    EXPECT_EQ(asset.infos.size(), 40u);
+    for (int index : {-1, 40}) {
+        const QvCurvesObj::ObjInfo info = asset._GetCurveInfo(index);
+        EXPECT_TRUE(info.name.empty());
+        EXPECT_EQ(info.curve.length(), 0);
+    }
+    EXPECT_EQ(asset._GetCurveInfo(1).name, "Dip");
+}
+
+}  // namespace
