@@ -4,7 +4,6 @@
 
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Reflector.h"
-#include "Engine/Events/AxisEventData.h"
 #include "Engine/Events/PointerEventData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RectTransformUtility.h"
@@ -168,49 +167,5 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
-
-void Scrollbar::OnMove(AxisEventData& eventData) {
-    if (!IsActive() || !IsInteractable()) {
-        Selectable::OnMove(eventData);
-        return;
-    }
-    const float step = reverseValue() ? -stepSize() : stepSize();
-    switch (eventData.moveDir) {
-        case MoveDirection::Left:
-            if (axis() == 0 && !FindSelectableOnLeft()) return Set(value() - step, true);
-            break;
-        case MoveDirection::Right:
-            if (axis() == 0 && !FindSelectableOnRight()) return Set(value() + step, true);
-            break;
-        case MoveDirection::Down:
-            if (axis() == 1 && !FindSelectableOnDown()) return Set(value() - step, true);
-            break;
-        case MoveDirection::Up:
-            if (axis() == 1 && !FindSelectableOnUp()) return Set(value() + step, true);
-            break;
-        case MoveDirection::None: break;
-    }
-    Selectable::OnMove(eventData);
-}
-
-Selectable* Scrollbar::FindSelectableOnLeft() {
-    if (navigation.mode == Navigation::Mode::Automatic && axis() == 0) return nullptr;
-    return Selectable::FindSelectableOnLeft();
-}
-
-Selectable* Scrollbar::FindSelectableOnRight() {
-    if (navigation.mode == Navigation::Mode::Automatic && axis() == 0) return nullptr;
-    return Selectable::FindSelectableOnRight();
-}
-
-Selectable* Scrollbar::FindSelectableOnUp() {
-    if (navigation.mode == Navigation::Mode::Automatic && axis() == 1) return nullptr;
-    return Selectable::FindSelectableOnUp();
-}
-
-Selectable* Scrollbar::FindSelectableOnDown() {
-    if (navigation.mode == Navigation::Mode::Automatic && axis() == 1) return nullptr;
-    return Selectable::FindSelectableOnDown();
-}
 
 }  // namespace Engine

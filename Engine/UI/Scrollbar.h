@@ -12,17 +12,17 @@
 
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/EventList.h"
-#include "Engine/UI/Selectable.h"
+#include "Engine/UI/AxisSelectable.h"
 
 namespace Engine {
 
 class RectTransform;
 
-class Scrollbar : public Selectable,
+class Scrollbar : public AxisSelectable,
                   public IBeginDragHandler,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
-    ENGINE_TYPE(Scrollbar, "Engine.Scrollbar", Selectable)
+    ENGINE_TYPE(Scrollbar, "Engine.Scrollbar", AxisSelectable)
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
@@ -31,7 +31,7 @@ public:
 
     Direction direction() const { return m_direction; }
     void SetDirection(Direction value);
-    float value() const;
+    float value() const override;
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     float size() const { return m_size; }
@@ -45,11 +45,6 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
-    void OnMove(AxisEventData& eventData) override;
-    Selectable* FindSelectableOnLeft() override;
-    Selectable* FindSelectableOnRight() override;
-    Selectable* FindSelectableOnUp() override;
-    Selectable* FindSelectableOnDown() override;
 
     /// Fields "handleRect", "direction", "value", "size", "numberOfSteps", "onValueChanged";
     /// bindable "SetValue", "SetSize".
@@ -59,11 +54,11 @@ protected:
     void OnEnable() override;
 
 private:
-    int axis() const;
-    bool reverseValue() const;
-    float stepSize() const;
+    int axis() const override;
+    bool reverseValue() const override;
+    float stepSize() const override;
     float Snap(float value) const;
-    void Set(float value, bool sendCallback);
+    void Set(float value, bool sendCallback) override;
     void UpdateVisuals();
     RectTransform* trackRect() const;
     bool MayDrag(const PointerEventData& eventData) const;

@@ -13,15 +13,15 @@
 
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/EventList.h"
-#include "Engine/UI/Selectable.h"
+#include "Engine/UI/AxisSelectable.h"
 
 namespace Engine {
 
 class Camera;
 class RectTransform;
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-    ENGINE_TYPE(Slider, "Engine.Slider", Selectable)
+class Slider : public AxisSelectable, public IDragHandler, public IInitializePotentialDragHandler {
+    ENGINE_TYPE(Slider, "Engine.Slider", AxisSelectable)
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
@@ -39,7 +39,7 @@ public:
     bool wholeNumbers() const { return m_wholeNumbers; }
     void SetWholeNumbers(bool value);
 
-    float value() const;
+    float value() const override;
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     /// The value's place in the range, 0..1 (0 when the range is empty).
@@ -49,12 +49,6 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
-    void OnMove(AxisEventData& eventData) override;
-    /// In Automatic mode the slider's own axis adjusts the value instead of navigating.
-    Selectable* FindSelectableOnLeft() override;
-    Selectable* FindSelectableOnRight() override;
-    Selectable* FindSelectableOnUp() override;
-    Selectable* FindSelectableOnDown() override;
 
     /// Fields "fillRect", "handleRect", "direction", "minValue", "maxValue", "wholeNumbers",
     /// "value", "onValueChanged"; bindable "SetValue", "SetNormalizedValue".
@@ -64,11 +58,11 @@ protected:
     void OnEnable() override;
 
 private:
-    int axis() const;
-    bool reverseValue() const;
-    float stepSize() const;
+    int axis() const override;
+    bool reverseValue() const override;
+    float stepSize() const override;
     float ClampValue(float value) const;
-    void Set(float value, bool sendCallback);
+    void Set(float value, bool sendCallback) override;
     void UpdateVisuals();
     /// Sets the value from the pointer; nothing when the press area has no size along the axis.
     void UpdateDrag(const PointerEventData& eventData, const Camera* camera);

@@ -1,6 +1,7 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/UI/AxisSelectable.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/InputField.h"
@@ -14,6 +15,7 @@ namespace Engine {
 
 void RegisterWidgetTypes() {
     TypeRegistry::Register<Selectable>();
+    TypeRegistry::Register<AxisSelectable>();
     TypeRegistry::Register<Button>();
     TypeRegistry::Register<Toggle>();
     TypeRegistry::Register<ToggleGroup>();

@@ -1,5 +1,7 @@
 #include "QvTools/Tween/Runtime/TweenGraphicAlpha.h"
 
+#include "QvTools/Tools/Extension/QvExtensionFade.h"
+
 namespace QvTool {
 
 void TweenGraphicAlpha::Reflect(Engine::Reflector<TweenGraphicAlpha>& r) { r.Field("from", &TweenGraphicAlpha::from).Field("to", &TweenGraphicAlpha::to); }
@@ -9,12 +11,6 @@ float TweenGraphicAlpha::value() {
     return graphic ? graphic->color().a : 0.0f;
 }
 
-void TweenGraphicAlpha::SetValue(const float& v) {
-    Engine::Graphic* graphic = cachedScript();
-    if (!graphic) return;
-    Engine::Color color = graphic->color();
-    color.a = v;
-    graphic->SetColor(color);
-}
+void TweenGraphicAlpha::SetValue(const float& v) { QvExtension::SetAlpha(cachedScript(), v); }
 
 }  // namespace QvTool

@@ -1,5 +1,7 @@
 #include "QvTools/Tween/Runtime/TweenGraphicAlphaTo.h"
 
+#include "QvTools/Tools/Extension/QvExtensionFade.h"
+
 namespace QvTool {
 
 void TweenGraphicAlphaTo::Reflect(Engine::Reflector<TweenGraphicAlphaTo>& r) { r.Field("to", &TweenGraphicAlphaTo::to); }
@@ -9,12 +11,6 @@ float TweenGraphicAlphaTo::value() {
     return graphic ? graphic->color().a : 0.0f;
 }
 
-void TweenGraphicAlphaTo::SetValue(const float& v) {
-    Engine::Graphic* graphic = cachedScript();
-    if (!graphic) return;
-    Engine::Color color = graphic->color();
-    color.a = v;
-    graphic->SetColor(color);
-}
+void TweenGraphicAlphaTo::SetValue(const float& v) { QvExtension::SetAlpha(cachedScript(), v); }
 
 }  // namespace QvTool
