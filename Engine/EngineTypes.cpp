@@ -20,6 +20,8 @@ void RegisterTypes() {
     RegisterEventTypes();
     RegisterAnimationTypes();
     RegisterParticleTypes();
+    RegisterAudioTypes();
+    RegisterInputTypes();
 }
 
 }  // namespace Engine

@@ -20,4 +20,8 @@ void RegisterEventTypes();
 void RegisterAnimationTypes();
 /// Registers particle systems.
 void RegisterParticleTypes();
+/// Registers audio sources and listeners.
+void RegisterAudioTypes();
+/// Registers the action-based input system and its devices.
+void RegisterInputTypes();
 }

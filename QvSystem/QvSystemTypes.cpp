@@ -1,5 +1,10 @@
 #include "QvSystem/QvSystemTypes.h"
 
+#include "QvTools/QvToolsTypes.h"
+
 namespace QvSystem {
-void RegisterTypes() {}
+void RegisterTypes() {
+    QvTool::RegisterTypes();
+    QvPuzzle::RegisterPuzzleInputTypes();
+}
 }

@@ -31,6 +31,9 @@ void RegisterTypes() {
     RegisterPopupTypes();
     RegisterAnimatorPlayerTypes();
     RegisterParticleBehaviourTypes();
+    RegisterSoundTypes();
+    RegisterSoundComponentTypes();
+    RegisterInputModeTypes();
     Engine::TypeRegistry::Register<QvTime>();
     Engine::TypeRegistry::Register<DeactivePoolItem>();
     Engine::TypeRegistry::Register<PlatformActiveObj>();

@@ -16,4 +16,10 @@ void RegisterPopupTypes();
 void RegisterAnimatorPlayerTypes();
 /// Registers particle, projected shadow and random activation behaviours.
 void RegisterParticleBehaviourTypes();
+/// Registers the sound manager and sound players.
+void RegisterSoundTypes();
+/// Registers sound components and volume controls.
+void RegisterSoundComponentTypes();
+/// Registers the input-mode manager and its listeners.
+void RegisterInputModeTypes();
 }

@@ -1,0 +1,7 @@
+#include "Engine/EngineTypes.h"
+
+namespace Engine {
+
+void RegisterInputTypes() {}
+
+}  // namespace Engine
