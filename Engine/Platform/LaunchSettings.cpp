@@ -31,7 +31,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* LaunchSettings::Usage() {
     return "usage: rulo [--headless] [--frames N] [--dt SECONDS] [--seed N] [--data-dir DIR] [--assets DIR]\n"
-           "            [--size WxH] [--script FILE] [--screenshot FILE.png]\n"
+           "            [--size WxH] [--script FILE] [--screenshot FILE.png] [--audio-out FILE.wav]\n"
            "       rulo --check-assets [--assets DIR]\n";
 }
 
@@ -100,6 +100,12 @@ std::optional<LaunchSettings> LaunchSettings::Parse(const std::vector<std::strin
             if (!value(settings.screenshot)) return std::nullopt;
             if (settings.screenshot.empty()) {
                 error = "--screenshot needs a file";
+                return std::nullopt;
+            }
+        } else if (arg == "--audio-out") {
+            if (!value(settings.audioOut)) return std::nullopt;
+            if (settings.audioOut.empty()) {
+                error = "--audio-out needs a file";
                 return std::nullopt;
             }
         } else if (arg == "--check-assets") {

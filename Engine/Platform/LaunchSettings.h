@@ -20,6 +20,7 @@ struct LaunchSettings {
     bool help = false;
     std::string script;            ///< an input script played from the first frame; empty: none
     std::string screenshot;        ///< a PNG written after the last frame; empty: none
+    std::string audioOut;          ///< a 16-bit WAV of everything mixed, written at quit; empty: none
     int width = 1280;              ///< window (or headless screen) size in pixels
     int height = 720;
 

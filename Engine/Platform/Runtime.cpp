@@ -7,13 +7,17 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/AssetCheck.h"
+#include "Engine/Platform/Audio/NullAudioDevice.h"
+#include "Engine/Platform/Audio/SdlAudioDevice.h"
 #include "Engine/Platform/Headless/HeadlessDriver.h"
 #include "Engine/Platform/LaunchSettings.h"
 #include "Engine/Platform/Script/InputScriptPlayer.h"
@@ -65,6 +69,23 @@ std::unique_ptr<PlatformDriver> OpenDriver(const LaunchSettings& settings) {
     return nullptr;
 }
 
+// Headless runs, and runs that record, mix on the frame clock, so what they write is exact.
+std::unique_ptr<AudioDevice> OpenAudioDevice(const LaunchSettings& settings, const PlatformDriver& driver) {
+    const bool record = !settings.audioOut.empty();
+    if (record || std::string_view(driver.name()) == "headless") return std::make_unique<NullAudioDevice>(48000, record);
+    auto device = std::make_unique<SdlAudioDevice>();
+    std::string error;
+    if (device->Open(error)) return device;
+    Debug::Log("No audio device could open (" + error + "); sound is silent");
+    return std::make_unique<NullAudioDevice>();
+}
+
+void WriteAudioOut(const std::string& file) {
+    auto* device = dynamic_cast<NullAudioDevice*>(AudioSystem::device());
+    std::string error;
+    if (!device || !device->WriteRecording(file, error)) Debug::LogError("--audio-out: " + (device ? error : "nothing was recorded"));
+}
+
 // Runs frames until the game quits, a signal arrives or the driver is finished, and else until the
 // frame budget is spent and the script (when there is one) has ended.
 void RunFrames(PlatformDriver& driver, int frameBudget, InputScriptPlayer* script) {
@@ -100,6 +121,7 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
     Input::Install();
     RenderPipeline::Install();
     RenderPipeline::SetDevice(driver->MakeRenderDevice());
+    AudioSystem::SetDevice(OpenAudioDevice(settings, *driver));
     std::optional<InputScriptPlayer> script;
     if (!settings.script.empty()) script.emplace(InputScript::Load(settings.script));
 
@@ -111,6 +133,7 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
     if (boot) SafeCall(boot);
     RunFrames(*driver, settings.frames, script ? &*script : nullptr);
     if (!settings.screenshot.empty()) RenderPipeline::Screenshot(settings.screenshot);
+    if (!settings.audioOut.empty()) WriteAudioOut(settings.audioOut);
 
     Shutdown();
     driver->Close();
@@ -129,6 +152,7 @@ void Runtime::Shutdown() {
     Scheduler::BroadcastApplicationQuit();
     Application::quitting();
     SceneManager::DestroyAllScenes();
+    AudioSystem::Reset();
     Resources::UnloadAll();
     // The device may hold a window's renderer and the textures of what was just destroyed.
     RenderPipeline::SetDevice(nullptr);

@@ -7,8 +7,8 @@
 //                           search finds it) until the cache lets it go;
 //   "<path>.asset.json"     a data asset (an Engine::Asset subclass).
 // Other kinds join through AddLoader: the render layer adds sprites (.png, .sprite.json), the text
-// layer fonts (.ttf). Sounds (.wav, .ogg) and text (.json, .txt) are known but have no loader yet,
-// and loading one is an error. The formats are in Engine/Scene/README.md.
+// layer fonts (.ttf), the audio layer sounds (.wav, .ogg, .sound.json). Text (.json, .txt) is known
+// but has no loader yet, and loading one is an error. The formats are in Engine/Scene/README.md.
 //
 // A path loads once: later calls return the same object. A path that names nothing logs one warning
 // (on its first request) and gives nullptr; a file that fails to load logs its errors once and gives

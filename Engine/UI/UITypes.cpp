@@ -6,6 +6,8 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/CanvasUpdateRegistry.h"
+#include "Engine/UI/Effects/Outline.h"
+#include "Engine/UI/Effects/Shadow.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/MaskableGraphic.h"
@@ -21,6 +23,8 @@ void RegisterUITypes() {
     TypeRegistry::Register<Graphic>();
     TypeRegistry::Register<MaskableGraphic>();
     TypeRegistry::Register<BaseMeshEffect>();
+    TypeRegistry::Register<Shadow>();
+    TypeRegistry::Register<Outline>();
     TypeRegistry::Register<Image>();
     TypeRegistry::Register<RawImage>();
     TypeRegistry::Register<RectMask2D>();

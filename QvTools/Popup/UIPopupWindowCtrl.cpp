@@ -354,23 +354,44 @@ void UIPopupWindowCtrl::SetCurrentWindowsState(bool closeBtnActive, bool bgClick
     SetCanClickBgToClose(bgClickActive);
 }
 
-void UIPopupWindowCtrl::_SetState(bool closeAct, bool bgClick, bool bgAphla) {
-    // A fade still running would overwrite the alphas set here, and would keep the clicks locked.
+void UIPopupWindowCtrl::StopFades() {
     if (imgClose) _StaticQvTimeCount::DoStopQvTimeCount(imgClose.Get());
     if (imgBackGround) _StaticQvTimeCount::DoStopQvTimeCount(imgBackGround.Get());
     m_isFading = false;
+    m_showFadeOwner = nullptr;
+}
+
+void UIPopupWindowCtrl::_SetState(bool closeAct, bool bgClick, bool bgAphla, bool keepFade) {
+    // A fade still running would overwrite the alphas set here, and would keep the clicks locked;
+    // only the fade of the window's own show is left to finish.
+    const bool keep = keepFade && m_isFading;
+    if (!keep) StopFades();
     if (btnClose) {
         SetActiveIfDiffers(btnClose.Get(), closeAct);
-        SetImageAlpha(imgClose, 1.0f);
+        if (!keep) SetImageAlpha(imgClose, 1.0f);
     }
     if (background) {
         canClickBgToClose = bgClick;
-        SetImageAlpha(imgBackGround, bgAphla ? alphaBackground : kHiddenBgAlpha);
+        if (!keep) SetImageAlpha(imgBackGround, bgAphla ? alphaBackground : kHiddenBgAlpha);
     }
 }
 
 void UIPopupWindowCtrl::SetState(bool closeAct, bool bgClick, bool bgAphla) {
     if (UIPopupWindowCtrl* self = QuietInstance()) self->_SetState(closeAct, bgClick, bgAphla);
+}
+
+void UIPopupWindowCtrl::ApplyWindowConfig(UIPopupWindowPanel* window) {
+    UIPopupWindowCtrl* self = window ? QuietInstance() : nullptr;
+    if (!self) return;
+    const bool ownFade = self->m_showFadeOwner && self->m_showFadeOwner.Get() == window;
+    self->_SetState(window->actCloseButton, window->enbCommonBgButton, window->showBg, ownFade);
+}
+
+void UIPopupWindowCtrl::FadeInForShow(UIPopupWindowPanel* window, float time) {
+    UIPopupWindowCtrl* self = QuietInstance();
+    if (!self) return;
+    self->_FadeBackGroundAndClose(time, true);
+    if (self->m_isFading) self->m_showFadeOwner = window;
 }
 
 void UIPopupWindowCtrl::SetCurrentWindowConfig(bool bgClick, bool showClose, bool showBg) {
@@ -392,8 +413,11 @@ void UIPopupWindowCtrl::SetBackGround(bool act) {
 }
 
 void UIPopupWindowCtrl::_FadeBackGroundAndClose(float time, bool fadeIn) {
+    StopFades();
     auto fadeDone = [self = Engine::Ref<UIPopupWindowCtrl>(this)] {
-        if (self) self->m_isFading = false;
+        if (!self) return;
+        self->m_isFading = false;
+        self->m_showFadeOwner = nullptr;
     };
     // The lock is set before each fade starts: a fade of no time ends inside FadeTo.
     if (imgClose) {

@@ -103,13 +103,20 @@ public:
     /// Applies a window config; also stops the running background and close-button fades.
     /// Nothing without a manager (no log).
     static void SetState(bool closeAct, bool bgClick, bool bgAphla);
+    /// Applies `window`'s own config as SetState does, except that a fade started by that window's
+    /// show (FadeInForShow) keeps running and keeps writing the alphas until it ends. Nothing
+    /// without a manager or a window (no log).
+    static void ApplyWindowConfig(UIPopupWindowPanel* window);
+    /// FadeBackGroundAndClose(time, true) for `window`'s show: the config the window applies while
+    /// it runs leaves it running. Nothing without a manager (no log).
+    static void FadeInForShow(UIPopupWindowPanel* window, float time);
     /// Writes the current window's config without applying it. Nothing without a manager.
     static void SetCurrentWindowConfig(bool bgClick, bool showClose, bool showBg);
     static void SetBackGroundAlpha(bool show);
     static void SetBackGround(bool act);
     static void HideBackGround() { SetBackGround(false); }
     /// Fades the close button and background in or out over `time` seconds on the toolkit clock;
-    /// the clicks are locked until the first fade ends.
+    /// the clicks are locked until the first fade ends. A fade still running is stopped first.
     static void FadeBackGroundAndClose(float time, bool fadeIn);
     static void SetExternalCtrlClose(bool isExternal, std::function<void()> doClose);
     static void LoginButtonCloseEvent(std::function<void()> act);
@@ -144,7 +151,9 @@ private:
     void _HideAll();
     void DoClickClose();
     void _FadeBackGroundAndClose(float time, bool fadeIn);
-    void _SetState(bool closeAct, bool bgClick, bool bgAphla);
+    /// With `keepFade`, a running fade and the alphas it writes are left alone.
+    void _SetState(bool closeAct, bool bgClick, bool bgAphla, bool keepFade = false);
+    void StopFades();
     void _SetCloseButton(bool active);
     void PlaceBackgroundUnder(UIPopupWindowPanel* window);
     bool IsClosing(const UIPopupWindowPanel* window) const;
@@ -157,6 +166,8 @@ private:
     std::vector<Engine::Ref<UIPopupWindowPanel>> m_openWindows;
     std::vector<Engine::Ref<UIPopupWindowPanel>> curCloseingPanel;
     bool m_isFading = false;
+    /// The window whose show started the running fade; its own config does not stop it.
+    Engine::Ref<UIPopupWindowPanel> m_showFadeOwner;
 };
 
 template <class T>

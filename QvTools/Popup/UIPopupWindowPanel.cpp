@@ -1,11 +1,14 @@
 #include "QvTools/Popup/UIPopupWindowPanel.h"
 
+#include <memory>
+
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/Reflector.h"
 #include "Engine/Core/SceneObject.h"
 #include "QvTools/Popup/UIPopupWindowCtrl.h"
+#include "QvTools/Tween/Runtime/QvQuickTween.h"
 
 namespace QvTool {
 
@@ -34,10 +37,30 @@ Engine::Animator* UIPopupWindowPanel::animator() {
     return mAnim.Get();
 }
 
-void UIPopupWindowPanel::LoadConfig() { UIPopupWindowCtrl::SetState(actCloseButton, enbCommonBgButton, showBg); }
+QvQuickTween* UIPopupWindowPanel::quickTween() {
+    if (!tweenLooked) {
+        tweenLooked = true;
+        mTween = sceneObject()->GetComponent<QvQuickTween>();
+    }
+    return mTween.Get();
+}
+
+bool UIPopupWindowPanel::FadesWithBackground() {
+    const QvQuickTween* quick = quickTween();
+    if (!quick) return false;
+    const QvTweenType type = quick->tween.tweenType;
+    return type == QvTweenType::CanvasGroupFadeTo || type == QvTweenType::CanvasGroupFade;
+}
+
+void UIPopupWindowPanel::LoadConfig() { UIPopupWindowCtrl::ApplyWindowConfig(this); }
 
 void UIPopupWindowPanel::OnEnable() {
-    if (isAnim() && !showAnimName.empty()) {
+    if (isQvTween()) {
+        if (QvQuickTween* quick = quickTween()) {
+            quick->Play();
+            if (FadesWithBackground()) UIPopupWindowCtrl::FadeInForShow(this, quick->qvTweenParam.duration);
+        }
+    } else if (isAnim() && !showAnimName.empty()) {
         if (Engine::Animator* anim = animator()) anim->Play(showAnimName);
     }
     eventOnShow.Invoke();
@@ -57,6 +80,8 @@ void UIPopupWindowPanel::CallHide(DelOnPanel hideDone) {
     bool started = false;
     if (isAnim()) {
         started = PlayHide(!hideAnimNameOnce.empty() ? hideAnimNameOnce : hideAnimName);
+    } else if (isQvTween()) {
+        started = PlayHideTween();
     } else if (displayType == DisplayType::Other) {
         // The window's own code calls HideDone.
         started = true;
@@ -71,6 +96,26 @@ bool UIPopupWindowPanel::PlayHide(const std::string& state) {
     // Again here: a hide asked for before this window's Start still needs its end event.
     AddEndEvent(state);
     anim->Play(state);
+    return true;
+}
+
+bool UIPopupWindowPanel::PlayHideTween() {
+    QvQuickTween* quick = quickTween();
+    if (!quick) return false;
+    const Engine::Ref<UIPopupWindowPanel> self(this);
+    auto ended = std::make_shared<bool>(false);
+    quick->PlayReverse([self, ended] {
+        *ended = true;
+        if (self) self->HideDone();
+    });
+    if (!*ended && self && !quick->tween.curTween) {
+        // Nothing plays (the player has no target or no kind): the hide cannot end by itself.
+        quick->curReverseEvent = nullptr;
+        return false;
+    }
+    // A reverse pass of no time has ended inside PlayReverse: no fade to outlive the window then.
+    if (!*ended && self && FadesWithBackground())
+        UIPopupWindowCtrl::FadeBackGroundAndClose(quick->qvTweenParam.duration, false);
     return true;
 }
 

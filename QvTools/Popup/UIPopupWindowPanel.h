@@ -3,11 +3,15 @@
 // shows and hides, and which config (shared close button, background click, background alpha) the
 // popup manager applies while the window is on top.
 //
-// Show: when its object is enabled, an `Animation` window plays `showAnimName` on its animator, then
-// `eventOnShow` is raised. Hide: CallHide(done) stores `done` and starts the hide of its type; the
-// hide ends with HideDone(), which calls `done(this)`. A window that cannot start a hide (`None`,
-// an `Animation` window without animator, state name or a clip of the state's name, and `QvTween`,
-// which has no quick tween player here) finishes it at once, so it can never stick half-closed.
+// Show: when its object is enabled, an `Animation` window plays `showAnimName` on its animator and a
+// `QvTween` window plays its quick tween forwards, then `eventOnShow` is raised. Hide: CallHide(done)
+// stores `done` and starts the hide of its type (a `QvTween` window plays its quick tween backwards
+// and ends when the reverse pass ends); the hide ends with HideDone(), which calls `done(this)`. A
+// quick tween of a canvas-group kind (CanvasGroupFadeTo, CanvasGroupFade) also fades the shared
+// background and close button in on show and out on hide, over the quick tween's duration. A
+// window that cannot start a hide (`None`, an `Animation` window without animator, state name or a
+// clip of the state's name, a `QvTween` window without quick tween or whose player starts nothing)
+// finishes it at once, so it can never stick half-closed.
 // The end of an `Animation` hide is this window's own animator event "HideDone" at the end of the
 // clip named after the hide state; it is added on this animator only, never on the shared clip.
 // Main thread only.
@@ -26,6 +30,8 @@ class AnimationClip;
 }  // namespace Engine
 
 namespace QvTool {
+
+class QvQuickTween;
 
 enum class DisplayType { None = 0, Animation = 1, QvTween = 2, Other = 3 };
 
@@ -55,13 +61,15 @@ public:
 
     /// The animator on this window's own object, looked up once; nullptr when there is none.
     Engine::Animator* animator();
+    /// The quick tween on this window's own object, looked up once; nullptr when there is none.
+    QvQuickTween* quickTween();
 
     void SetCloseState(bool act) { actCloseButton = act; }
     void SetBgClick(bool enb) { enbCommonBgButton = enb; }
     void SetBgState(bool show) { showBg = show; }
 
-    /// Applies this window's config through the manager (UIPopupWindowCtrl::SetState); nothing
-    /// without a manager.
+    /// Applies this window's config through the manager (UIPopupWindowCtrl::ApplyWindowConfig, which
+    /// leaves a fade of this window's own show running); nothing without a manager.
     void LoadConfig();
     /// Starts this window's hide, which ends with HideDone() (at once when no hide can start);
     /// then raises `eventWhenCallHide`.
@@ -87,12 +95,19 @@ protected:
 private:
     /// Plays the hide state; false when no hide can start with it.
     bool PlayHide(const std::string& state);
+    /// Plays the quick tween backwards, ending with HideDone; false without a quick tween or when
+    /// its player starts nothing.
+    bool PlayHideTween();
+    /// Whether the quick tween fades a canvas group, which the shared background and close button follow.
+    bool FadesWithBackground();
     const Engine::AnimationClip* ClipNamed(const std::string& name);
     void AddEndEvent(const std::string& clipName);
     void RemoveEndEvent(const std::string& clipName);
 
     Engine::Ref<Engine::Animator> mAnim;
     bool animLooked = false;
+    Engine::Ref<QvQuickTween> mTween;
+    bool tweenLooked = false;
 };
 
 }  // namespace QvTool

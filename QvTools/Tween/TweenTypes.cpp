@@ -2,26 +2,36 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "QvTools/Curves/QvCurvesObj.h"
+#include "QvTools/Tween/Runtime/QvPlayTween.h"
+#include "QvTools/Tween/Runtime/QvPlayTween_Delay.h"
 #include "QvTools/Tween/Runtime/QvQuickTween.h"
 #include "QvTools/Tween/Runtime/TweenCanvasGroup.h"
 #include "QvTools/Tween/Runtime/TweenCanvasGroupTo.h"
+#include "QvTools/Tween/Runtime/TweenFOV.h"
 #include "QvTools/Tween/Runtime/TweenGraphicAlpha.h"
 #include "QvTools/Tween/Runtime/TweenGraphicAlphaTo.h"
 #include "QvTools/Tween/Runtime/TweenPosition.h"
 #include "QvTools/Tween/Runtime/TweenPositionAdd.h"
 #include "QvTools/Tween/Runtime/TweenPositionTo.h"
+#include "QvTools/Tween/Runtime/TweenRectTransform.h"
 #include "QvTools/Tween/Runtime/TweenRotation.h"
 #include "QvTools/Tween/Runtime/TweenRotationAdd.h"
 #include "QvTools/Tween/Runtime/TweenRotationTo.h"
 #include "QvTools/Tween/Runtime/TweenScale.h"
 #include "QvTools/Tween/Runtime/TweenScaleAdd.h"
 #include "QvTools/Tween/Runtime/TweenScaleTo.h"
+#include "QvTools/Tween/Runtime/TweenShadowAlpha.h"
 #include "QvTools/Tween/Runtime/TweenSlerpPosition.h"
+#include "QvTools/Tween/Runtime/TweenSlerpPositionTo.h"
+#include "QvTools/Tween/Runtime/TweenTextEffectAlpha.h"
+#include "QvTools/Tween/Runtime/TweenTransform.h"
+#include "QvTools/Tween/Runtime/TweenTransformTo.h"
 
 namespace QvTool {
 
 void RegisterTweenTypes() {
     using Engine::TypeRegistry;
+    // The engine's shadow effects live beside the tween that fades them (registering again is a no-op).
     TypeRegistry::Register<QvCurvesObj>();
     TypeRegistry::Register<QvTweener>();
     TypeRegistry::Register<TweenPosition>();
@@ -38,7 +48,16 @@ void RegisterTweenTypes() {
     TypeRegistry::Register<TweenCanvasGroupTo>();
     TypeRegistry::Register<TweenGraphicAlpha>();
     TypeRegistry::Register<TweenGraphicAlphaTo>();
+    TypeRegistry::Register<TweenSlerpPositionTo>();
+    TypeRegistry::Register<TweenTransform>();
+    TypeRegistry::Register<TweenTransformTo>();
+    TypeRegistry::Register<TweenRectTransform>();
+    TypeRegistry::Register<TweenShadowAlpha>();
+    TypeRegistry::Register<TweenTextEffectAlpha>();
+    TypeRegistry::Register<TweenFOV>();
     TypeRegistry::Register<QvQuickTween>();
+    TypeRegistry::Register<QvPlayTween>();
+    TypeRegistry::Register<QvPlayTween_Delay>();
 }
 
 }  // namespace QvTool

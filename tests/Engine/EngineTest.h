@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Platform/Application.h"
@@ -33,6 +34,7 @@ protected:
         Engine::Screen::Reset();
         Engine::SortingLayer::Reset();
         Engine::RenderAssets::Reset();
+        Engine::AudioSystem::Reset();
     }
 
     /// Runs `n` whole frames of `dt` seconds each on the virtual clock.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Platform/Application.h"
@@ -35,6 +36,7 @@ private:
         QvTool::_StaticQvTimeCount::Reset();
         QvTool::QvTime::Reset();
         QvTool::PlatformUtils::Reset();
+        Engine::AudioSystem::Reset();
         Engine::Random::InitState(1);
     }
 };

@@ -4,8 +4,18 @@
 // `animationCurve` shapes the factor; a curve without keys counts as none and the tween runs
 // linearly. The defaults are a one-pass tween on the unscaled clock, stepped each frame, with a
 // straight-line curve from (0, 0) to (1, 1).
+//
+// In object files "animationCurve" is either a keyed curve or the name of a QvCurveType, which
+// takes that curve from the curve asset (none, so linear, when the asset or the entry is missing):
+//
+//     "qvTweenParam": {"animationCurve": "QuadEaseOut", "duration": 0.3, "delay": 0.1}
+
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/Animation/AnimationCurve.h"
+#include "Engine/Core/FieldTraits.h"
 #include "Engine/Core/Reflector.h"
 #include "QvTools/Curves/QvCurveType.h"
 #include "QvTools/Tween/Core/QvTweenStyle.h"
@@ -39,3 +49,16 @@ struct QvTweenParams {
 };
 
 }  // namespace QvTool
+
+namespace Engine {
+
+/// The reflected fields, with a curve also given by its QvCurveType name.
+template <>
+struct FieldTraits<QvTool::QvTweenParams> {
+    static void Copy(QvTool::QvTweenParams& dst, const QvTool::QvTweenParams& src, const RefRemap&) { dst = src; }
+    static void ToJson(const QvTool::QvTweenParams& value, nlohmann::json& out);
+    /// An unknown curve name or key is an error; the other keys still read.
+    static bool FromJson(QvTool::QvTweenParams& value, const nlohmann::json& in, std::string& error);
+};
+
+}  // namespace Engine

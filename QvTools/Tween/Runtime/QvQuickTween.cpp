@@ -4,6 +4,7 @@ namespace QvTool {
 
 void QvQuickTween::Reflect(Engine::Reflector<QvQuickTween>& r) {
     r.Field("playOnStart", &QvQuickTween::playOnStart)
+        .Field("tween", &QvQuickTween::tween)
         .Field("qvTweenParam", &QvQuickTween::qvTweenParam)
         .Field("onForwardFinish", &QvQuickTween::onForwardFinish)
         .Field("onReverseFinish", &QvQuickTween::onReverseFinish);

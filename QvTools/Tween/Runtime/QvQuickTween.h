@@ -30,7 +30,7 @@ public:
     void PlayReverse();
     void PlayReverse(std::function<void()> act);
 
-    /// Fields "playOnStart", "qvTweenParam", "onForwardFinish", "onReverseFinish".
+    /// Fields "playOnStart", "tween", "qvTweenParam", "onForwardFinish", "onReverseFinish".
     static void Reflect(Engine::Reflector<QvQuickTween>& r);
 
 protected:

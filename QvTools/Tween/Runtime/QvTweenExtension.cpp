@@ -103,6 +103,25 @@ TweenScale* QvScale(Engine::Transform* t, const Engine::Vector3& from, const Eng
     return tweener;
 }
 
+TweenTransform* QvTransformTo(Engine::Transform* t, Engine::Transform* to, const QvTweenParams& record,
+                              OnFinish onFinish) {
+    return QvTransform(t, t, to, record, false, std::move(onFinish));
+}
+
+TweenTransform* QvTransformTo(Engine::Transform* t, Engine::Transform* to, const QvTweenParams& record,
+                              bool setParentOnFinish, OnFinish onFinish) {
+    return QvTransform(t, t, to, record, setParentOnFinish, std::move(onFinish));
+}
+
+TweenTransform* QvTransform(Engine::Transform* t, Engine::Transform* from, Engine::Transform* to,
+                            const QvTweenParams& record, bool setParentOnFinish, OnFinish onFinish) {
+    TweenTransform* tweener = AddTweener<TweenTransform>(t);
+    if (!tweener) return nullptr;
+    tweener->parentWhenFinished = setParentOnFinish;
+    SetTmpParams(tweener, Engine::Ref<Engine::Transform>(from), Engine::Ref<Engine::Transform>(to), record, onFinish);
+    return tweener;
+}
+
 TweenSlerpPosition* QvSlerpMoveTo(Engine::Transform* t, const Engine::Vector3& position, const Engine::Vector3& offser,
                                   const QvTweenParams& record, OnFinish onFinish) {
     TweenSlerpPosition* tweener = AddTweener<TweenSlerpPosition>(t);

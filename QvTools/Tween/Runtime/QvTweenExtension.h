@@ -20,6 +20,7 @@
 #include "QvTools/Tween/Runtime/TweenRotation.h"
 #include "QvTools/Tween/Runtime/TweenScale.h"
 #include "QvTools/Tween/Runtime/TweenSlerpPosition.h"
+#include "QvTools/Tween/Runtime/TweenTransform.h"
 
 namespace QvTool::QvTweenExtension {
 
@@ -56,6 +57,17 @@ TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, const QvT
                       OnFinish onFinish = {});
 TweenScale* QvScale(Engine::Transform* t, const Engine::Vector3& from, const Engine::Vector3& to,
                     const QvTweenParams& record, OnFinish onFinish = {});
+
+/// Blends t from its own live pose to `to`'s (TweenTransform with `from` = t): the path is not
+/// linear in the factor, but the pose is `to`'s at the end. With setParentOnFinish t moves under
+/// `to` when the factor reaches 1.
+TweenTransform* QvTransformTo(Engine::Transform* t, Engine::Transform* to, const QvTweenParams& record,
+                              OnFinish onFinish);
+TweenTransform* QvTransformTo(Engine::Transform* t, Engine::Transform* to, const QvTweenParams& record,
+                              bool setParentOnFinish, OnFinish onFinish = {});
+/// Blends t from `from`'s pose (t's pose at the first update when `from` is nullptr) to `to`'s.
+TweenTransform* QvTransform(Engine::Transform* t, Engine::Transform* from, Engine::Transform* to,
+                            const QvTweenParams& record, bool setParentOnFinish, OnFinish onFinish = {});
 
 /// From the world position to `position` in world space on an arc about `offser`.
 TweenSlerpPosition* QvSlerpMoveTo(Engine::Transform* t, const Engine::Vector3& position, const Engine::Vector3& offser,

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/SceneObject.h"
 #include "QvTools/Tween/Runtime/QvTweenExtension.h"
 
 namespace QvTool {
@@ -19,14 +20,55 @@ std::string Info(const Engine::Vector3& v) { return "(" + F1(v.x) + ", " + F1(v.
 
 }  // namespace
 
+void QvTweenPlayParamsMoveTo::Reflect(Engine::Reflector<QvTweenPlayParamsMoveTo>& r) {
+    r.Field("toPos", &QvTweenPlayParamsMoveTo::toPos).Field("isWorld", &QvTweenPlayParamsMoveTo::isWorld);
+}
+void QvTweenPlayParamsMove::Reflect(Engine::Reflector<QvTweenPlayParamsMove>& r) {
+    r.Field("fromPos", &QvTweenPlayParamsMove::fromPos)
+        .Field("toPos", &QvTweenPlayParamsMove::toPos)
+        .Field("isWorld", &QvTweenPlayParamsMove::isWorld);
+}
+void QvTweenPlayParamsRotateTo::Reflect(Engine::Reflector<QvTweenPlayParamsRotateTo>& r) {
+    r.Field("toRot", &QvTweenPlayParamsRotateTo::toRot).Field("isSlerp", &QvTweenPlayParamsRotateTo::isSlerp);
+}
+void QvTweenPlayParamsRotate::Reflect(Engine::Reflector<QvTweenPlayParamsRotate>& r) {
+    r.Field("fromRot", &QvTweenPlayParamsRotate::fromRot)
+        .Field("toRot", &QvTweenPlayParamsRotate::toRot)
+        .Field("isSlerp", &QvTweenPlayParamsRotate::isSlerp);
+}
+void QvTweenPlayParamsScaleTo::Reflect(Engine::Reflector<QvTweenPlayParamsScaleTo>& r) {
+    r.Field("toScale", &QvTweenPlayParamsScaleTo::toScale);
+}
+void QvTweenPlayParamsScale::Reflect(Engine::Reflector<QvTweenPlayParamsScale>& r) {
+    r.Field("fromScale", &QvTweenPlayParamsScale::fromScale).Field("toScale", &QvTweenPlayParamsScale::toScale);
+}
+void QvTweenPlayParamsTransformTo::Reflect(Engine::Reflector<QvTweenPlayParamsTransformTo>& r) {
+    r.Field("toTransform", &QvTweenPlayParamsTransformTo::toTransform)
+        .Field("setParentOnFinish", &QvTweenPlayParamsTransformTo::setParentOnFinish);
+}
+void QvTweenPlayParamsTransform::Reflect(Engine::Reflector<QvTweenPlayParamsTransform>& r) {
+    r.Field("fromTransform", &QvTweenPlayParamsTransform::fromTransform)
+        .Field("toTransform", &QvTweenPlayParamsTransform::toTransform)
+        .Field("setParentOnFinish", &QvTweenPlayParamsTransform::setParentOnFinish);
+}
+void QvTweenPlayParamsCanvasGroupFadeTo::Reflect(Engine::Reflector<QvTweenPlayParamsCanvasGroupFadeTo>& r) {
+    r.Field("toAlpha", &QvTweenPlayParamsCanvasGroupFadeTo::toAlpha);
+}
+void QvTweenPlayParamsCanvasGroupFade::Reflect(Engine::Reflector<QvTweenPlayParamsCanvasGroupFade>& r) {
+    r.Field("fromAlpha", &QvTweenPlayParamsCanvasGroupFade::fromAlpha)
+        .Field("toAlpha", &QvTweenPlayParamsCanvasGroupFade::toAlpha);
+}
+
 std::unique_ptr<QvTweenPlayParams> QvTweenPlayParams::GetParams(QvTweenType tp) {
     switch (tp) {
     case QvTweenType::MoveTo: return std::make_unique<QvTweenPlayParamsMoveTo>();
     case QvTweenType::RotateTo: return std::make_unique<QvTweenPlayParamsRotateTo>();
     case QvTweenType::ScaleTo: return std::make_unique<QvTweenPlayParamsScaleTo>();
+    case QvTweenType::TransformTo: return std::make_unique<QvTweenPlayParamsTransformTo>();
     case QvTweenType::Move: return std::make_unique<QvTweenPlayParamsMove>();
     case QvTweenType::Rotate: return std::make_unique<QvTweenPlayParamsRotate>();
     case QvTweenType::Scale: return std::make_unique<QvTweenPlayParamsScale>();
+    case QvTweenType::Transform: return std::make_unique<QvTweenPlayParamsTransform>();
     case QvTweenType::CanvasGroupFadeTo: return std::make_unique<QvTweenPlayParamsCanvasGroupFadeTo>();
     case QvTweenType::CanvasGroupFade: return std::make_unique<QvTweenPlayParamsCanvasGroupFade>();
     default: break;
@@ -70,6 +112,27 @@ QvTweener* QvTweenPlayParamsScale::Play(Engine::Transform* target, const QvTween
     return QvTweenExtension::QvScale(target, fromScale, toScale, record, std::move(onFinish));
 }
 std::string QvTweenPlayParamsScale::ToInfo() const { return Info(fromScale) + " -> " + Info(toScale); }
+
+QvTweener* QvTweenPlayParamsTransformTo::Play(Engine::Transform* target, const QvTweenParams& record,
+                                              std::function<void()> onFinish) {
+    return QvTweenExtension::QvTransform(target, target, toTransform.Get(), record, setParentOnFinish,
+                                         std::move(onFinish));
+}
+std::string QvTweenPlayParamsTransformTo::ToInfo() const {
+    const Engine::Transform* to = toTransform.Get();
+    return to ? " -> " + to->name() : "Error Null Transform";
+}
+
+QvTweener* QvTweenPlayParamsTransform::Play(Engine::Transform* target, const QvTweenParams& record,
+                                            std::function<void()> onFinish) {
+    return QvTweenExtension::QvTransform(target, fromTransform.Get(), toTransform.Get(), record, setParentOnFinish,
+                                         std::move(onFinish));
+}
+std::string QvTweenPlayParamsTransform::ToInfo() const {
+    const Engine::Transform* from = fromTransform.Get();
+    const Engine::Transform* to = toTransform.Get();
+    return from && to ? from->name() + " -> " + to->name() : "Error Null Transform";
+}
 
 QvTweener* QvTweenPlayParamsCanvasGroupFadeTo::Play(Engine::Transform* target, const QvTweenParams& record,
                                                     std::function<void()> onFinish) {

@@ -70,7 +70,7 @@ TEST_F(Resources, MissingPathsAndWrongTypesGiveNothingWithALine) {
         {[] { return Engine::Resources::Load<Settings>("Cells/Cell"); }, LogType::Error, "'Cells/Cell' is a template, not a Tests.Loader.Settings"},
         {[] { return Engine::Resources::Load<LoaderTypes::Marker>("Cells/Cell"); }, LogType::Error,
          "'Cells/Cell' is a template with no Tests.Loader.Marker on its root"},
-        {[] { return Engine::Resources::Load("Sounds/beep"); }, LogType::Error, "'Sounds/beep' is a sound file (Assets/Resources/Sounds/beep.wav)"},
+        {[] { return Engine::Resources::Load("Sounds/beep"); }, LogType::Error, "Assets/Resources/Sounds/beep.wav: not a readable WAV"},
     };
     for (const Case& c : cases) {
         Engine::Debug::ScopedCapture log;

@@ -1,6 +1,10 @@
 #include "QvTools/Curves/QvCurvesObj.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "QvTools/Curves/QvCurves.h"
 #include "QvTools/QvToolsTest.h"
@@ -41,6 +45,24 @@ TEST_F(QvCurvesObjFixture, LookupsOnAnAuthoredAsset) {
         EXPECT_EQ(info.curve.length(), 0);
     }
     EXPECT_EQ(asset._GetCurveInfo(1).name, "Dip");
+}
+
+TEST_F(QvCurvesObjFixture, NamesAndCurvesSurviveAJsonRoundTrip) {
+    for (QvTool::QvCurveType type : QvTool::QvCurves::Curves())
+        EXPECT_EQ(Engine::EnumFromName<QvTool::QvCurveType>(Engine::EnumName(type)), type);
+    QvCurvesObj asset;
+    asset.AddFormulaCurves();
+    nlohmann::json json;
+    Engine::FieldTraits<std::vector<QvCurvesObj::ObjInfo>>::ToJson(asset.infos, json);
+    std::vector<QvCurvesObj::ObjInfo> back;
+    std::string error;
+    ASSERT_TRUE(Engine::FieldTraits<std::vector<QvCurvesObj::ObjInfo>>::FromJson(back, json, error)) << error;
+    ASSERT_EQ(back.size(), asset.infos.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(asset.infos[i].name);
+        EXPECT_EQ(back[i].name, asset.infos[i].name);
+        for (float t : {0.1f, 0.45f, 0.8f}) EXPECT_NEAR(back[i].curve.Evaluate(t), asset.infos[i].curve.Evaluate(t), 1e-5f);
+    }
 }
 
 }  // namespace

@@ -39,9 +39,19 @@ protected:
 TEST_F(TapHideWindow, LeftClickClosesTheCurrentWindowEvenWhenDisabled) {
     hider->SetEnabled(false);
     Click(PointerEventData::InputButton::Right);
+    Click(PointerEventData::InputButton::Middle);
     EXPECT_EQ(Ctrl::CurrentWindow()->sceneObject()->name, "B(Clone)");
     Click(PointerEventData::InputButton::Left);
     EXPECT_EQ(Ctrl::CurrentWindow()->sceneObject()->name, "A(Clone)");
+}
+
+TEST_F(TapHideWindow, SubmitAndOutsideCallCloseEvenWhenDisabled) {
+    hider->SetEnabled(false);
+    Engine::BaseEventData data(nullptr);
+    hider->OnSubmit(data);
+    EXPECT_EQ(Ctrl::CurrentWindow()->sceneObject()->name, "A(Clone)");
+    hider->ExternalCallClick();
+    EXPECT_FALSE(Ctrl::HasWindow());
 }
 
 TEST_F(TapHideWindow, CurrentObeysOutsideCloseModeAllDoesNot) {
