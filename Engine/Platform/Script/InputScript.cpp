@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Input/Gamepad.h"
 
 namespace Engine {
 namespace {
@@ -117,6 +118,7 @@ public:
             return true;
         }
         if (command == "touch") return Touch(error);
+        if (command == "pad") return Pad(error);
         if (command == "screenshot") {
             if (!Arguments(error, 1, 1)) return false;
             Add({ScriptAction::Screenshot{m_tokens[1].text}});
@@ -230,6 +232,28 @@ private:
         Vector2 point;
         if (!Point(error, 3, point)) return false;
         Add({ScriptAction::Touch{*id, phase, point}});
+        return true;
+    }
+
+    bool Pad(std::string& error) {
+        if (!Arguments(error, 2, 3)) return false;
+        // The layout of a gamepad that is never added tells which controls there are.
+        static const Gamepad layout;
+        const InputControl* control = layout.TryGetChildControl(m_tokens[1].text);
+        if (!control) return Fail(error, "a gamepad has no control '" + m_tokens[1].text + "'");
+        const bool vector = control->type() == InputControlType::Vector2;
+        if (vector != (m_tokens.size() == 4)) {
+            return Fail(error, "pad " + m_tokens[1].text + " takes " + (vector ? "two numbers" : "one number"));
+        }
+        Vector2 value;
+        if (vector) {
+            if (!Point(error, 2, value)) return false;
+        } else {
+            auto number = Number(m_tokens[2]);
+            if (!number) return Fail(error, "'" + m_tokens[2].text + "' is not a number");
+            value.x = *number;
+        }
+        Add({ScriptAction::Pad{m_tokens[1].text, value}});
         return true;
     }
 

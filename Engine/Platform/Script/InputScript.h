@@ -19,6 +19,9 @@
 //   key up <name>               the key up
 //   text "..."                  typed text; \" \\ \n \t are escapes
 //   touch down|move|up|cancel id x y   finger `id`
+//   pad <control> <value>       a control of the script's virtual gamepad, which appears on first
+//   pad <control> <x> <y>       use: "pad buttonSouth 1", "pad leftTrigger 0.5", "pad leftStick
+//                               0.5 0", "pad dpad/up 1"; sticks and the d-pad take two numbers
 //   screenshot <file>           a PNG of the frame, written after it; the path is taken as given
 //   quit                        asks the application to quit after the frame
 //
@@ -43,13 +46,14 @@ struct Scroll { Vector2 delta; };
 struct Key { KeyCode key = KeyCode::None; bool down = true; };
 struct Text { std::string text; };
 struct Touch { int fingerId = 0; TouchPhase phase = TouchPhase::Began; Vector2 position; };
+struct Pad { std::string control; Vector2 value; };
 struct Screenshot { std::string path; };
 struct Quit {};
 }  // namespace ScriptAction
 
 using InputScriptAction = std::variant<ScriptAction::MouseMove, ScriptAction::MouseButton, ScriptAction::Scroll,
                                        ScriptAction::Key, ScriptAction::Text, ScriptAction::Touch,
-                                       ScriptAction::Screenshot, ScriptAction::Quit>;
+                                       ScriptAction::Pad, ScriptAction::Screenshot, ScriptAction::Quit>;
 
 /// What the script does over one stretch of frames: its actions at the start of the first frame,
 /// then nothing for the rest.

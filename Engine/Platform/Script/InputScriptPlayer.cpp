@@ -3,7 +3,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "Engine/Input/Gamepad.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Time/Clock.h"
@@ -73,11 +75,23 @@ void InputScriptPlayer::Feed(const InputScriptStep& step) {
                 else if constexpr (std::is_same_v<A, ScriptAction::Key>) Input::QueueKey(a.key, a.down);
                 else if constexpr (std::is_same_v<A, ScriptAction::Text>) Input::QueueText(a.text);
                 else if constexpr (std::is_same_v<A, ScriptAction::Touch>) Input::QueueTouch(a.fingerId, a.phase, a.position);
+                else if constexpr (std::is_same_v<A, ScriptAction::Pad>) FeedPad(a);
                 else if constexpr (std::is_same_v<A, ScriptAction::Screenshot>) m_screenshots.push_back(a.path);
                 else Application::Quit();
             },
             action);
     }
+}
+
+void InputScriptPlayer::FeedPad(const ScriptAction::Pad& pad) {
+    auto* gamepad = dynamic_cast<Gamepad*>(InputSystem::GetDeviceById(m_padId));
+    if (!gamepad) {
+        gamepad = &InputSystem::AddDevice<Gamepad>("Virtual Gamepad");
+        m_padId = gamepad->deviceId();
+    }
+    const InputControl* control = gamepad->TryGetChildControl(pad.control);
+    if (control && control->type() == InputControlType::Vector2) gamepad->QueueValue(pad.control, pad.value);
+    else gamepad->QueueValue(pad.control, pad.value.x);
 }
 
 }  // namespace Engine

@@ -4,7 +4,9 @@
 // The runtime calls BeginFrame after the driver's events and before the frame runs, so a step's
 // input is applied by that frame's Input phase like a person's would be; EndFrame after the frame
 // writes the screenshots the step asked for (through RenderPipeline::Screenshot, which logs a
-// failure). Seconds waits are measured on the frame loop's clock. Main thread only.
+// failure). Seconds waits are measured on the frame loop's clock. "pad" lines feed a gamepad of the
+// player's own, added to InputSystem on the first of them (displayName "Virtual Gamepad") and
+// added again if it was removed. Main thread only.
 
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ public:
 
 private:
     void Feed(const InputScriptStep& step);
+    void FeedPad(const ScriptAction::Pad& pad);
     void NextStep();
     bool WaitOver(const InputScriptStep& step) const;
 
@@ -37,6 +40,7 @@ private:
     int m_framesLeft = 0;
     double m_waitStart = 0.0;
     std::vector<std::string> m_screenshots;
+    int m_padId = 0;  ///< the virtual gamepad's device id; 0 before the first pad line
 };
 
 }  // namespace Engine

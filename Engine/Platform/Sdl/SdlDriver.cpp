@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Input/Cursor.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/LaunchSettings.h"
 #include "Engine/Platform/Sdl/SdlRenderDevice.h"
@@ -103,6 +104,9 @@ bool SdlDriver::Open(const LaunchSettings& settings) {
     m_vSync = -1;
     m_beat = 0.0;
     m_input.Reset();
+    // Without controllers the game still runs on keyboard, mouse and touch.
+    m_controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!m_controllers) Warn("no game controllers");
     Screen::SetPlatformResolutions(DisplayModes(std::max(SDL_GetWindowDisplayIndex(m_window), 0)));
     ReportSize();
     m_resolutionToken = Screen::resolutionChanged.Add([this] { OnResolutionChanged(); });
@@ -116,6 +120,7 @@ std::unique_ptr<Clock> SdlDriver::MakeClock() { return std::make_unique<SteadyCl
 std::unique_ptr<RenderDevice> SdlDriver::MakeRenderDevice() { return std::make_unique<SdlRenderDevice>(m_renderer); }
 
 bool SdlDriver::PollEvents() {
+    if (auto warp = InputSystem::TakePointerWarp()) m_input.WarpPointer(m_window, *warp);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (m_input.Translate(event)) continue;
@@ -137,6 +142,7 @@ bool SdlDriver::PollEvents() {
         SDL_WaitEventTimeout(nullptr, kUnfocusedWaitMs);
         return false;
     }
+    if (m_controllers) m_input.ApplyRumble();
     ApplyCursor();
     ApplyVSync();
     return true;
@@ -150,6 +156,11 @@ void SdlDriver::RunFrame() {
 void SdlDriver::Close() {
     if (m_resolutionToken) Screen::resolutionChanged.Remove(m_resolutionToken);
     m_resolutionToken = 0;
+    if (m_controllers) {
+        m_input.CloseControllers();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        m_controllers = false;
+    }
     if (m_renderer || m_window) {
         Application::SetPlatformClipboard(nullptr, nullptr);
         SDL_StopTextInput();

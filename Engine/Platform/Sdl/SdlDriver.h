@@ -9,7 +9,9 @@
 // Frames run on the steady clock and are paced by vertical sync (Screen::vSyncCount) or, with it
 // off, by Application::targetFrameRate; unpaced when both are off. While the window has no focus
 // and Application::runInBackground is false, no frames run: PollEvents waits for events instead.
-// Cursor::visible and Cursor::lockState are applied before each frame. Main thread only.
+// Cursor::visible and Cursor::lockState are applied before each frame, and so is a pointer warp
+// (InputSystem::TakePointerWarp). Game controllers come and go as gamepads (SdlInput); their
+// rumble is played after each poll. Main thread only.
 
 #include <memory>
 
@@ -57,6 +59,7 @@ private:
     EventToken m_resolutionToken = 0;
     int m_pixelWidth = 0;
     int m_pixelHeight = 0;
+    bool m_controllers = false;  ///< the game controller subsystem is up
     bool m_fullScreen = false;
     bool m_cursorVisible = true;
     int m_cursorLock = 0;

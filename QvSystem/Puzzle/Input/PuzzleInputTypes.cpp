@@ -1,5 +1,14 @@
+#include "Engine/Core/TypeRegistry.h"
+#include "QvSystem/Puzzle/Input/DefaultInputActionsJson.h"
+#include "QvSystem/Puzzle/Input/PuzzleInput.h"
 #include "QvSystem/QvSystemTypes.h"
+#include "QvTools/Common/Input/InputActionReference.h"
 
 namespace QvPuzzle {
-void RegisterPuzzleInputTypes() {}
+void RegisterPuzzleInputTypes() {
+    Engine::TypeRegistry::Register<PuzzleInput>();
+    // Scene data refers to its actions ("DefaultInputActions/UI/NavigateAll").
+    QvTool::InputActionReference::RegisterAsset(
+        "DefaultInputActions", [] { return Engine::InputActionAsset::FromJson(DefaultInputActionsJsonText); });
+}
 }

@@ -9,7 +9,10 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/EngineTest.h"
+#include "Engine/Input/Gamepad.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Platform/Image/ImageCodec.h"
 #include "Engine/Platform/Render/SoftwareRenderDevice.h"
 #include "Engine/Render/RenderPipeline.h"
@@ -36,8 +39,10 @@ protected:
         EngineTest::SetUp();
         Input::Install();
         Input::Reset();
+        Engine::InputSystem::Reset();
     }
     void TearDown() override {
+        Engine::InputSystem::Reset();
         Input::Reset();
         EngineTest::TearDown();
     }
@@ -132,6 +137,38 @@ TEST_F(InputScriptPlayer, TouchesAndTextReachInput) {
     Frame(player);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(InputScriptPlayer, PadLinesDriveAVirtualGamepadThatAppearsOnFirstUse) {
+    using Engine::Gamepad;
+    Player player(InputScript::Parse("wait 1\npad buttonSouth 1\npad leftStick 0.5 0\npad buttonSouth 0\n", "t"));
+    Frame(player);
+    EXPECT_EQ(Gamepad::current(), nullptr) << "no pad before the first pad line";
+    Frame(player);
+    Gamepad* pad = Gamepad::current();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->displayName, "Virtual Gamepad");
+    EXPECT_TRUE(pad->buttonSouth.wasPressedThisFrame());
+    Frame(player);
+    EXPECT_EQ(pad->leftStick.ReadVector2(), Vector2(0.5f, 0.0f));
+    EXPECT_TRUE(pad->buttonSouth.isPressed());
+    Frame(player);
+    EXPECT_TRUE(pad->buttonSouth.wasReleasedThisFrame());
+    EXPECT_EQ(Gamepad::all().size(), 1u) << "one pad for the whole script";
+}
+
+TEST_F(InputScriptPlayer, KeyDownHoldsTheKeyUntilKeyUp) {
+    Player player(InputScript::Parse("key down w\nwait 3\nkey up w\n", "t"));
+    Engine::InputControl& w = *(*Engine::Keyboard::current())[KeyCode::W];
+    Frame(player);
+    EXPECT_TRUE(w.wasPressedThisFrame());
+    for (int i = 0; i < 3; ++i) {
+        Frame(player);
+        EXPECT_TRUE(w.isPressed()) << i;
+    }
+    Frame(player);
+    EXPECT_TRUE(w.wasReleasedThisFrame());
+    EXPECT_TRUE(player.finished());
 }
 
 TEST_F(InputScriptPlayer, ScreenshotIsTheFrameOfItsStep) {

@@ -29,6 +29,7 @@ std::string Describe(const InputScriptStep& step) {
                 else if constexpr (std::is_same_v<A, Action::Key>) text += std::string(a.down ? "keydown " : "keyup ") + KeyCodeName(a.key);
                 else if constexpr (std::is_same_v<A, Action::Text>) text += "text[" + a.text + "]";
                 else if constexpr (std::is_same_v<A, Action::Touch>) text += "touch" + std::to_string(a.fingerId) + " " + std::string(EnumName(a.phase)) + "(" + point(a.position) + ")";
+                else if constexpr (std::is_same_v<A, Action::Pad>) text += "pad " + a.control + "(" + std::to_string(a.value.x).substr(0, 4) + "," + std::to_string(a.value.y).substr(0, 4) + ")";
                 else if constexpr (std::is_same_v<A, Action::Screenshot>) text += "shot " + a.path;
                 else text += "quit";
             },
@@ -74,6 +75,11 @@ TEST(InputScript, EachCommandBecomesItsFrames) {
         {"touch move 2 110 50", {"touch2 Moved(110,50)"}},
         {"touch up 0 1 1", {"touch0 Ended(1,1)"}},
         {"touch cancel 0 1 1", {"touch0 Canceled(1,1)"}},
+        {"pad buttonSouth 1", {"pad buttonSouth(1.00,0.00)"}},
+        {"pad leftTrigger 0.5", {"pad leftTrigger(0.50,0.00)"}},
+        {"pad leftStick 0.5 -1", {"pad leftStick(0.50,-1.0)"}},
+        {"pad dpad/up 1", {"pad dpad/up(1.00,0.00)"}},
+        {"pad DPAD 0 1", {"pad DPAD(0.00,1.00)"}},
         {"screenshot shots/a.png", {"shot shots/a.png"}},
         {"quit", {"quit"}},
     };
@@ -121,6 +127,12 @@ TEST(InputScript, BadLineIsLoggedWithFileAndLineAndCutsTheScript) {
         {"touch down -1 0 0", "touch needs a finger id of 0 or more"},
         {"quit now", "quit takes 0 arguments, not 1"},
         {"screenshot", "screenshot takes 1 arguments, not 0"},
+        {"pad", "pad takes 2 to 3 arguments, not 0"},
+        {"pad buttonCenter 1", "a gamepad has no control 'buttonCenter'"},
+        {"pad leftStick 1", "pad leftStick takes two numbers"},
+        {"pad buttonSouth 1 0", "pad buttonSouth takes one number"},
+        {"pad start on", "'on' is not a number"},
+        {"pad rightStick 0 up", "'up' is not a number"},
     };
     for (const Case& c : cases) {
         Debug::ScopedCapture log;

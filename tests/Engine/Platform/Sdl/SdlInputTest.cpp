@@ -3,7 +3,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Engine/Input/Gamepad.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputSystem.h"
 
 namespace {
 
@@ -18,10 +23,22 @@ class SdlInput : public ::testing::Test {
 protected:
     void SetUp() override {
         Input::Reset();
+        Engine::InputSystem::Reset();
         // A window of 400x300 points drawn at twice the density.
         input.SetWindowSize(400, 300, 800, 600);
     }
-    void TearDown() override { Input::Reset(); }
+    void TearDown() override {
+        input.CloseControllers();
+        Engine::InputSystem::Reset();
+        Input::Reset();
+    }
+
+    // Hands SDL's pending events to the translation, as the window driver does.
+    void Pump() {
+        SDL_JoystickUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input.Translate(e);
+    }
 
     static SDL_Event Motion(int x, int y, Uint32 which = 0) {
         SDL_Event e{};
@@ -145,6 +162,52 @@ TEST_F(SdlInput, OtherEventsAreNotInput) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(input.Translate(quit));
+}
+
+// SDL's virtual joysticks are game controllers like plugged-in ones, with no hardware.
+TEST_F(SdlInput, ControllersBecomeGamepadsWhilePluggedIn) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << "no game controller subsystem: " << SDL_GetError();
+    std::vector<std::string> notices;
+    const Engine::EventToken token = Engine::InputSystem::onDeviceChange.Add([&](Engine::InputDevice& device, Engine::InputDeviceChange change) {
+        notices.push_back(std::string(Engine::EnumName(change)) + " " + device.displayName);
+    });
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Test Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Pump();
+    ASSERT_EQ(input.controllerCount(), 1u);
+    Engine::Gamepad* pad = Engine::Gamepad::current();
+    ASSERT_NE(pad, nullptr);
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTX, 16384);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    Pump();
+    Engine::InputSystem::Update();
+    EXPECT_TRUE(pad->buttonSouth.isPressed());
+    EXPECT_TRUE((*pad)[Engine::GamepadButton::DpadLeft].isPressed());
+    EXPECT_EQ(pad->leftStick.ReadVector2(), Vector2(0.0f, 1.0f)) << "SDL's y points down, ours up";
+    EXPECT_NEAR(pad->rightStick.ReadVector2().x, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(pad->rightTrigger.ReadValue(), 1.0f);
+
+    pad->SetMotorSpeeds(0.5f, 0.5f);
+    input.ApplyRumble();  // a virtual controller cannot rumble; nothing else may happen
+
+    SDL_JoystickDetachVirtual(index);
+    Pump();
+    EXPECT_EQ(input.controllerCount(), 0u);
+    EXPECT_EQ(Engine::Gamepad::current(), nullptr);
+    Engine::InputSystem::onDeviceChange.Remove(token);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Added Test Pad", "Removed Test Pad"}));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace
