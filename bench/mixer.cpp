@@ -1,14 +1,18 @@
 // The mixer at load: 64 voices (mono and stereo, looping, at clip rates that need resampling)
 // mixed into 10 s of 48 kHz stereo in 512-frame device blocks, with the voice list republished
 // every 800 frames as a 60 Hz game would. Reports the mixer's CPU time as a fraction of real time.
+// A second run streams 8 long stereo voices: the main thread's ring filling (over an in-memory
+// decoder, so the cost of the decoding itself is left out) and the mixer's reading of the rings.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioStream.h"
 
 namespace {
 
@@ -64,6 +68,68 @@ void Mix64VoicesFor10Seconds(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Mix64VoicesFor10Seconds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Hands out a stored stereo signal, as a decoder of a long file would.
+class StoredDecoder : public Engine::AudioDecoder {
+public:
+    explicit StoredDecoder(const std::vector<float>& samples) : m_samples(samples) {}
+    int Read(float* out, int frames) override {
+        const int total = static_cast<int>(m_samples.size() / 2);
+        const int count = std::min(frames, total - m_at);
+        std::copy_n(m_samples.begin() + 2 * static_cast<std::ptrdiff_t>(m_at), 2 * count, out);
+        m_at += count;
+        return count;
+    }
+    bool Seek(int frame) override {
+        m_at = frame;
+        return true;
+    }
+
+private:
+    const std::vector<float>& m_samples;
+    int m_at = 0;
+};
+
+void Stream8VoicesFor10Seconds(benchmark::State& state) {
+    constexpr int kStreams = 8;
+    constexpr int kClipRate = 44100;
+    constexpr int kClipFrames = kClipRate * 30;
+    std::vector<float> samples(2 * static_cast<std::size_t>(kClipFrames));
+    for (std::size_t n = 0; n < samples.size(); ++n) samples[n] = 0.05f * static_cast<float>(std::sin(0.003 * n));
+    std::vector<float> block(2 * kBlock);
+    constexpr long long kTotal = static_cast<long long>(kRate) * kSeconds;
+    for (auto _ : state) {
+        Engine::AudioMixer mixer(kRate);
+        std::vector<Engine::AudioVoice> voices;
+        for (int i = 0; i < kStreams; ++i) {
+            Engine::AudioVoice v;
+            v.id = static_cast<std::uint64_t>(i + 1);
+            v.channels = 2;
+            v.frequency = kClipRate;
+            v.frames = kClipFrames;
+            v.rate = kClipRate * (0.9 + 0.03 * i);
+            v.loop = true;
+            v.stream = std::make_shared<Engine::AudioStream>(std::make_unique<StoredDecoder>(samples), kClipFrames, 2, kClipRate,
+                                                             1000.0 * i, true);
+            voices.push_back(std::move(v));
+        }
+        long long rendered = 0;
+        long long nextPublish = 0;
+        while (rendered < kTotal) {
+            if (rendered >= nextPublish) {
+                for (auto& v : voices) v.stream->Fill(static_cast<int>(v.rate * (0.5 + 1.0 / 60.0)) + 2);
+                mixer.Publish(voices);
+                nextPublish += kFramesPerPublish;
+            }
+            mixer.Render(block.data(), kBlock);
+            rendered += kBlock;
+        }
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["cpu_fraction_of_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Stream8VoicesFor10Seconds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

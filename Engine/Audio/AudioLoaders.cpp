@@ -9,6 +9,7 @@
 #include "Engine/Audio/SynthRecipe.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Platform/Audio/OggFile.h"
+#include "Engine/Platform/Audio/OggStreamData.h"
 #include "Engine/Platform/Audio/WavFile.h"
 #include "Engine/Scene/Resources.h"
 
@@ -23,19 +24,21 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string ClipName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 std::unique_ptr<Object> MakeClip(const std::string& path, const PcmAudio& pcm) {
     auto clip = std::make_unique<AudioClip>();
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (!clip->Init(name, pcm.frames(), pcm.channels, pcm.frequency) || !clip->SetData(pcm.samples, 0)) return nullptr;
+    if (!clip->Init(ClipName(path), pcm.frames(), pcm.channels, pcm.frequency) || !clip->SetData(pcm.samples, 0)) return nullptr;
     return clip;
 }
 
 using Decoder = bool (*)(const std::vector<std::uint8_t>&, PcmAudio&, std::string&);
 
-std::unique_ptr<Object> LoadEncoded(const std::filesystem::path& file, const std::string& path, Decoder decode) {
+std::unique_ptr<Object> LoadEncoded(const std::filesystem::path& file, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                    Decoder decode) {
     PcmAudio pcm;
     std::string error;
-    if (!decode(ReadBytes(file), pcm, error)) return Fail(file, error), nullptr;
+    if (!decode(bytes, pcm, error)) return Fail(file, error), nullptr;
     return MakeClip(path, pcm);
 }
 
@@ -48,11 +51,20 @@ void AudioLoaders::Install() {
 }
 
 std::unique_ptr<Object> AudioLoaders::LoadWav(const std::filesystem::path& file, const std::string& path) {
-    return LoadEncoded(file, path, WavFile::Decode);
+    return LoadEncoded(file, path, ReadBytes(file), WavFile::Decode);
 }
 
 std::unique_ptr<Object> AudioLoaders::LoadOgg(const std::filesystem::path& file, const std::string& path) {
-    return LoadEncoded(file, path, OggFile::Decode);
+    std::string error;
+    std::shared_ptr<OggStreamData> data = OggStreamData::Make(ReadBytes(file), error);
+    // Anything the header cannot tell (or a short clip) takes the whole-file path and its errors.
+    if (!data || data->frames() <= kStreamSeconds * data->frequency()) {
+        const std::vector<std::uint8_t> bytes = data ? data->bytes() : ReadBytes(file);
+        return LoadEncoded(file, path, bytes, OggFile::Decode);
+    }
+    auto clip = std::make_unique<AudioClip>();
+    if (!clip->InitStreamed(ClipName(path), std::move(data))) return nullptr;
+    return clip;
 }
 
 std::unique_ptr<Object> AudioLoaders::LoadSoundJson(const std::filesystem::path& file, const std::string& path) {

@@ -10,7 +10,8 @@
 //
 // Threads: Publish on one thread (the main one), Render on one other (or the same); they meet
 // only in a lock-free triple buffer, so Render never waits. Render allocates only when the number
-// of voices grows past what it has seen.
+// of voices grows past what it has seen. A streamed voice is read from its AudioStream ring (the
+// main thread decodes); a frame not decoded in time plays as silence while the position runs on.
 
 #include <array>
 #include <atomic>
@@ -47,6 +48,7 @@ private:
     struct ActiveVoice {
         AudioVoice voice;
         double cursor = 0.0;
+        std::int64_t laps = 0;  ///< loop wraps since the stream started (streamed voices)
         float gainLeft = 0.0f;
         float gainRight = 0.0f;
         bool listed = true;     ///< present in the latest list
@@ -55,6 +57,7 @@ private:
 
     void TakeLatest();
     void MixVoice(ActiveVoice& v, float* out, int frames);
+    static void Restart(ActiveVoice& a, const AudioVoice& v);
 
     int m_outputRate;
     float m_rampStep;  ///< largest gain change per output frame

@@ -18,16 +18,44 @@ namespace {
 // so the device thread never frees clip memory.
 constexpr double kKeepAliveSeconds = 1.0;
 
+struct StreamEntry {
+    std::shared_ptr<AudioStream> stream;
+    std::uint32_t serial = 0;
+    const AudioStreamData* data = nullptr;
+    bool seen = false;
+};
+
 struct State {
     std::vector<AudioSource*> sources;
     std::unique_ptr<AudioDevice> device;
     std::unique_ptr<AudioMixer> mixer;
-    std::map<const void*, std::pair<std::shared_ptr<const std::vector<float>>, double>> keepAlive;
+    std::map<std::uint64_t, StreamEntry> streams;  ///< by voice id
+    std::map<const void*, std::pair<std::shared_ptr<const void>, double>> keepAlive;
 };
 
 State& S() {
     static State state;
     return state;
+}
+
+void KeepAlive(std::shared_ptr<const void> held) {
+    const void* key = held.get();
+    if (key) S().keepAlive[key] = {std::move(held), Time::unscaledTimeAsDouble};
+}
+
+// The voice's stream, a new one when the voice (re)started or seeked.
+std::shared_ptr<AudioStream> StreamFor(const AudioClip& clip, std::uint64_t id, std::uint32_t serial, double position, bool loop) {
+    StreamEntry& entry = S().streams[id];
+    const AudioStreamData* data = clip.streamData().get();
+    if (!entry.stream || entry.serial != serial || entry.data != data) {
+        KeepAlive(entry.stream);
+        entry.stream = std::make_shared<AudioStream>(data->Open(), clip.samples(), clip.channels(), clip.frequency(), position, loop);
+        entry.serial = serial;
+        entry.data = data;
+    }
+    entry.stream->SetLoop(loop);
+    entry.seen = true;
+    return entry.stream;
 }
 
 float Rolloff(const AudioSource& source, float distance) {
@@ -47,6 +75,7 @@ void AddVoice(std::vector<AudioVoice>& out, const AudioClip& clip, std::uint64_t
     v.id = id;
     v.serial = serial;
     v.data = clip.data();
+    if (clip.streamed() && S().mixer) v.stream = StreamFor(clip, id, serial, position, loop);
     v.channels = clip.channels();
     v.frames = clip.samples();
     v.frequency = clip.frequency();
@@ -75,6 +104,7 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     if (s.device) s.device->Stop();
     s.device.reset();
     s.mixer.reset();
+    s.streams.clear();  // a new mixer starts every voice afresh
     if (!device) return;
     s.mixer = std::make_unique<AudioMixer>(device->sampleRate());
     s.device = std::move(device);
@@ -146,20 +176,34 @@ void AudioSystem::BeginFrame() {
     const double dt = Time::unscaledDeltaTime;
     if (S().device) {
         // Again here, so that what changed between frames (tests, boot code) is heard from now.
-        Publish();
+        Publish(dt);
         S().device->Advance(dt);
     }
     AudioSource::AdvanceAll(dt);
 }
 
-void AudioSystem::EndFrame() { Publish(); }
+void AudioSystem::EndFrame() { Publish(Time::unscaledDeltaTime); }
 
-void AudioSystem::Publish() {
+void AudioSystem::Publish(double renderSeconds) {
     State& s = S();
     if (!s.mixer) return;
+    for (auto& [id, entry] : s.streams) entry.seen = false;
     std::vector<AudioVoice> voices = CollectVoices();
+    std::erase_if(s.streams, [](auto& item) {
+        if (item.second.seen) return false;
+        KeepAlive(std::move(item.second.stream));
+        return true;
+    });
+    const double ahead = kStreamAheadSeconds + std::max(renderSeconds, 0.0);
+    for (const AudioVoice& v : voices) {
+        if (v.stream) {
+            v.stream->Fill(static_cast<int>(std::ceil(ahead * v.rate)) + 2);
+            KeepAlive(v.stream);
+        } else {
+            KeepAlive(v.data);
+        }
+    }
     const double now = Time::unscaledTimeAsDouble;
-    for (const AudioVoice& v : voices) s.keepAlive[v.data.get()] = {v.data, now};
     std::erase_if(s.keepAlive, [now](const auto& entry) { return now - entry.second.second > kKeepAliveSeconds; });
     s.mixer->Publish(voices);
 }

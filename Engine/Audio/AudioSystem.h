@@ -6,7 +6,13 @@
 // over, and every source moves on by the frame's unscaled delta. So a sound played during frame k
 // (or between frames k and k + 1) is heard from frame k's time on. The voices are published again
 // at the end of the frame (scene-load phase), so a threaded device hears changes a frame sooner.
-// Without a device nothing is rendered, but playback time runs just the same. Main thread only.
+// Without a device nothing is rendered, but playback time runs just the same.
+//
+// Each playing voice of a streamed clip gets its own AudioStream, made when the voice first plays,
+// is played again or seeks (its serial changes). Every publish first decodes each
+// stream ahead to kStreamAheadSeconds of device time beyond what the frame about to be rendered
+// needs, so the mixer thread only reads. A stream the sources no longer play is freed on this thread
+// once the mixer cannot read it any more. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -21,6 +27,9 @@ class AudioSource;
 
 class AudioSystem {
 public:
+    /// Device time each stream is decoded ahead of the mixer, at every publish.
+    static constexpr double kStreamAheadSeconds = 0.5;
+
     /// Adds the frame-phase handlers; a repeat call does nothing.
     static void Install();
     /// Replaces the device (the old one is stopped and freed) and builds a mixer for its rate.
@@ -35,7 +44,7 @@ public:
     /// with the 2-D gain and panStereo. Volume and mute are not applied.
     static void SpatialGains(const AudioSource& source, const Vector3& sourcePos, const Vector3& listenerPos,
                              const Vector3& listenerRight, float& left, float& right);
-    /// The voices the sources would publish now.
+    /// The voices the sources would publish now (with a device, streamed voices carry their streams).
     static std::vector<AudioVoice> CollectVoices();
 
     /// Drops the device; sources are left alone (they belong to their scenes).
@@ -48,7 +57,8 @@ private:
     static const std::vector<AudioSource*>& sources();
     static void BeginFrame();
     static void EndFrame();
-    static void Publish();
+    /// `renderSeconds`: device time the next render may cover before the following publish.
+    static void Publish(double renderSeconds);
 };
 
 }  // namespace Engine

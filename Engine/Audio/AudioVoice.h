@@ -4,10 +4,14 @@
 // The main thread fills one per playing (or just stopped) source each frame and publishes the list;
 // the mixer keeps its own read position per voice id and re-reads `position` only when `serial`
 // changes (a new Play or a seek) or the voice is new. Gains are targets: the mixer ramps to them.
+// A voice of a streamed clip has no `data` but a `stream`; a new stream restarts the read position
+// at the stream's start.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "Engine/Audio/AudioStream.h"
 
 namespace Engine {
 
@@ -16,6 +20,8 @@ struct AudioVoice {
     std::uint32_t serial = 0;
     /// Interleaved clip samples; the pointer keeps them alive while the list is held.
     std::shared_ptr<const std::vector<float>> data;
+    /// The decoded frames of a streamed clip (instead of `data`); filled by the main thread.
+    std::shared_ptr<AudioStream> stream;
     int channels = 1;
     int frames = 0;
     int frequency = 0;

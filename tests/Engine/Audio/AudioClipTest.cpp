@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/AudioTest.h"
+#include "Engine/Audio/PcmStreamData.h"
 #include "Engine/Core/Debug.h"
 
 namespace {
@@ -39,4 +40,29 @@ TEST_F(AudioClip, SetDataSwapsInANewBufferAndGetDataWraps) {
     EXPECT_FALSE(clip->SetData({1}, -1));
     Engine::AudioClip blank;
     EXPECT_FALSE(blank.GetData(out, 0));
+}
+
+TEST_F(AudioClip, StreamedClipKnowsItsFormatButHandsOutNoSamples) {
+    Engine::Debug::ScopedCapture log;
+    auto data = std::make_shared<PcmStreamData>(std::vector<float>(2 * 22050, 0.25f), 2, 44100);
+    Engine::AudioClip* clip = Engine::AudioClip::CreateStreamed("music", data);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->streamed());
+    EXPECT_EQ(clip->samples(), 22050);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 44100);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(clip->data(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+
+    std::vector<float> out(4, 9.0f);
+    EXPECT_FALSE(clip->GetData(out, 0));
+    EXPECT_EQ(out, std::vector<float>(4, 9.0f));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "AudioClip 'music': GetData on a streamed clip"));
+    EXPECT_FALSE(clip->SetData({1.0f}, 0));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 2u);
+
+    EXPECT_EQ(Engine::AudioClip::CreateStreamed("none", nullptr), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
