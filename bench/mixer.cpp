@@ -43,29 +43,43 @@ std::vector<Engine::AudioVoice> MakeVoices() {
     return voices;
 }
 
+// Mixes kSeconds of audio in blocks, publishing the voices every kFramesPerPublish frames after
+// `beforePublish` changed them, as the main thread does once a frame.
+template <class BeforePublish>
+void RenderAll(Engine::AudioMixer& mixer, std::vector<Engine::AudioVoice>& voices, std::vector<float>& block,
+               BeforePublish beforePublish) {
+    constexpr long long kTotal = static_cast<long long>(kRate) * kSeconds;
+    long long rendered = 0;
+    long long nextPublish = 0;
+    while (rendered < kTotal) {
+        if (rendered >= nextPublish) {
+            beforePublish();
+            mixer.Publish(voices);
+            nextPublish += kFramesPerPublish;
+        }
+        mixer.Render(block.data(), kBlock);
+        rendered += kBlock;
+    }
+    benchmark::DoNotOptimize(block.data());
+}
+
+// Seconds of CPU per second of audio: below 1 keeps up; 0.01 is one percent of a core.
+void CountFractionOfRealTime(benchmark::State& state) {
+    state.counters["cpu_fraction_of_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void Mix64VoicesFor10Seconds(benchmark::State& state) {
     std::vector<Engine::AudioVoice> voices = MakeVoices();
     std::vector<float> block(2 * kBlock);
-    constexpr long long kTotal = static_cast<long long>(kRate) * kSeconds;
     for (auto _ : state) {
         Engine::AudioMixer mixer(kRate);
-        long long rendered = 0;
-        long long nextPublish = 0;
-        while (rendered < kTotal) {
-            if (rendered >= nextPublish) {
-                // Gains move a little each frame, so the ramps are always at work.
-                for (auto& v : voices) v.gainLeft = 1.0f - v.gainLeft;
-                mixer.Publish(voices);
-                nextPublish += kFramesPerPublish;
-            }
-            mixer.Render(block.data(), kBlock);
-            rendered += kBlock;
-        }
-        benchmark::DoNotOptimize(block.data());
+        // Gains move a little each frame, so the ramps are always at work.
+        RenderAll(mixer, voices, block, [&] {
+            for (auto& v : voices) v.gainLeft = 1.0f - v.gainLeft;
+        });
     }
-    // Seconds of CPU per second of audio: below 1 keeps up; 0.01 is one percent of a core.
-    state.counters["cpu_fraction_of_real_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountFractionOfRealTime(state);
 }
 BENCHMARK(Mix64VoicesFor10Seconds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -97,7 +111,6 @@ void Stream8VoicesFor10Seconds(benchmark::State& state) {
     std::vector<float> samples(2 * static_cast<std::size_t>(kClipFrames));
     for (std::size_t n = 0; n < samples.size(); ++n) samples[n] = 0.05f * static_cast<float>(std::sin(0.003 * n));
     std::vector<float> block(2 * kBlock);
-    constexpr long long kTotal = static_cast<long long>(kRate) * kSeconds;
     for (auto _ : state) {
         Engine::AudioMixer mixer(kRate);
         std::vector<Engine::AudioVoice> voices;
@@ -113,21 +126,11 @@ void Stream8VoicesFor10Seconds(benchmark::State& state) {
                                                              1000.0 * i, true);
             voices.push_back(std::move(v));
         }
-        long long rendered = 0;
-        long long nextPublish = 0;
-        while (rendered < kTotal) {
-            if (rendered >= nextPublish) {
-                for (auto& v : voices) v.stream->Fill(static_cast<int>(v.rate * (0.5 + 1.0 / 60.0)) + 2);
-                mixer.Publish(voices);
-                nextPublish += kFramesPerPublish;
-            }
-            mixer.Render(block.data(), kBlock);
-            rendered += kBlock;
-        }
-        benchmark::DoNotOptimize(block.data());
+        RenderAll(mixer, voices, block, [&] {
+            for (auto& v : voices) v.stream->Fill(static_cast<int>(v.rate * (0.5 + 1.0 / 60.0)) + 2);
+        });
     }
-    state.counters["cpu_fraction_of_real_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountFractionOfRealTime(state);
 }
 BENCHMARK(Stream8VoicesFor10Seconds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -30,14 +30,22 @@ std::vector<float> ReadAll(Engine::AudioDecoder& decoder, int channels, int chun
 
 }  // namespace
 
-TEST(OggStreamData, DecodesInChunksExactlyWhatTheWholeFileDecodeGives) {
-    const std::vector<std::uint8_t> bytes = Bytes(kToneFile);
-    Engine::PcmAudio whole;
-    std::string error;
-    ASSERT_TRUE(Engine::OggFile::Decode(bytes, whole, error)) << error;
+// The tone decoded whole, and the same bytes kept for streaming.
+class OggStreamData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<std::uint8_t> bytes = Bytes(kToneFile);
+        std::string error;
+        ASSERT_TRUE(Engine::OggFile::Decode(bytes, whole, error)) << error;
+        data = Engine::OggStreamData::Make(bytes, error);
+        ASSERT_TRUE(data) << error;
+    }
 
-    auto data = Engine::OggStreamData::Make(bytes, error);
-    ASSERT_TRUE(data) << error;
+    Engine::PcmAudio whole;
+    std::shared_ptr<Engine::OggStreamData> data;
+};
+
+TEST_F(OggStreamData, DecodesInChunksExactlyWhatTheWholeFileDecodeGives) {
     EXPECT_EQ(data->channels(), 1);
     EXPECT_EQ(data->frequency(), 8000);
     EXPECT_EQ(data->frames(), whole.frames());
@@ -49,14 +57,7 @@ TEST(OggStreamData, DecodesInChunksExactlyWhatTheWholeFileDecodeGives) {
     }
 }
 
-TEST(OggStreamData, SeekResumesAtTheFrameAsked) {
-    const std::vector<std::uint8_t> bytes = Bytes(kToneFile);
-    Engine::PcmAudio whole;
-    std::string error;
-    ASSERT_TRUE(Engine::OggFile::Decode(bytes, whole, error)) << error;
-    auto data = Engine::OggStreamData::Make(bytes, error);
-    ASSERT_TRUE(data) << error;
-
+TEST_F(OggStreamData, SeekResumesAtTheFrameAsked) {
     auto decoder = data->Open();
     for (int frame : {50000, 0, 12345}) {
         ASSERT_TRUE(decoder->Seek(frame));
@@ -67,7 +68,7 @@ TEST(OggStreamData, SeekResumesAtTheFrameAsked) {
     }
 }
 
-TEST(OggStreamData, LongFilesLoadAsStreamedClipsAndGarbageIsRefused) {
+TEST_F(OggStreamData, LongFilesLoadAsStreamedClipsAndGarbageIsRefused) {
     auto loaded = Engine::AudioLoaders::LoadOgg(kToneFile, "Sounds/tone12s");
     auto* clip = dynamic_cast<Engine::AudioClip*>(loaded.get());
     ASSERT_NE(clip, nullptr);
