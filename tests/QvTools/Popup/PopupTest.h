@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "QvTools/Popup/UIPopupWindowCtrl.h"
 #include "QvTools/QvToolsTest.h"
 
@@ -28,8 +31,34 @@ protected:
         Engine::Canvas::Reset();
     }
 
+    static constexpr float kBgAlpha = 0.6f;
+
+    /// A manager with its shared background (black at kBgAlpha) and close button, made inactive so that
+    /// Init, run when it wakes, sees the editor-set fields; the close button sits under the manager, or
+    /// with `closeElsewhere` under an object of its own. Wakes it at the end.
+    void MakeStack(bool closeElsewhere) {
+        root = Engine::SceneObject::Create("Popups");
+        root->SetActive(false);
+        ctrl = root->AddComponent<QvTool::UIPopupWindowCtrl>();
+        bg = Engine::SceneObject::Create("Bg");
+        bg->transform()->SetParent(root->transform());
+        bg->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, kBgAlpha));
+        bg->SetActive(false);
+        close = Engine::SceneObject::Create("Close");
+        close->transform()->SetParent(closeElsewhere ? Engine::SceneObject::Create("Buttons")->transform()
+                                                     : root->transform());
+        close->AddComponent<Engine::Image>();
+        ctrl->background = bg;
+        ctrl->btnClose = close;
+        root->SetActive(true);
+    }
+
     std::vector<std::string> infos;
     std::vector<std::string> errors;
+    Engine::SceneObject* root = nullptr;
+    Engine::SceneObject* bg = nullptr;
+    Engine::SceneObject* close = nullptr;
+    QvTool::UIPopupWindowCtrl* ctrl = nullptr;
 
 private:
     Engine::EventToken m_logToken = 0;

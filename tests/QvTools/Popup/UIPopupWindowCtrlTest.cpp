@@ -19,28 +19,11 @@ using QvTool::UIPopupWindowPanel;
 
 namespace {
 
-constexpr float kBgAlpha = 0.6f;
-
 class UIPopupWindowCtrl : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        // A manager and its shared background and close button; the close button starts elsewhere.
-        // Made inactive so that Init, run when it wakes, sees the editor-set fields.
-        root = SceneObject::Create("Popups");
-        root->SetActive(false);
-        ctrl = root->AddComponent<Ctrl>();
-        bg = SceneObject::Create("Bg");
-        bg->transform()->SetParent(root->transform());
-        bg->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, kBgAlpha));
-        bg->SetActive(false);
-        SceneObject* buttons = SceneObject::Create("Buttons");
-        close = SceneObject::Create("Close");
-        close->transform()->SetParent(buttons->transform());
-        close->AddComponent<Engine::Image>();
-        ctrl->background = bg;
-        ctrl->btnClose = close;
-        root->SetActive(true);
+        MakeStack(true);
         Frames(1);
         ctrl->onPopupWindowEnable.AddListener([this] { log.push_back("enable:" + std::to_string(Count())); });
         ctrl->onPopupWindowDisable.AddListener([this] { log.push_back("disable:" + std::to_string(Count())); });
@@ -82,10 +65,6 @@ protected:
     }
     float BgAlpha() const { return bg->GetComponent<Engine::Image>()->color().a; }
 
-    SceneObject* root = nullptr;
-    SceneObject* bg = nullptr;
-    SceneObject* close = nullptr;
-    Ctrl* ctrl = nullptr;
     std::vector<std::string> log;
 };
 

@@ -24,26 +24,11 @@ using QvTool::DisplayType;
 
 namespace {
 
-constexpr float kBgAlpha = 0.6f;
-
 class UIPopupWindowPanel : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        // Inactive until the shared background and close button are set, so that Init sees them.
-        root = SceneObject::Create("Popups");
-        root->SetActive(false);
-        ctrl = root->AddComponent<Ctrl>();
-        bg = SceneObject::Create("Bg");
-        bg->transform()->SetParent(root->transform());
-        bg->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, kBgAlpha));
-        bg->SetActive(false);
-        close = SceneObject::Create("Close");
-        close->transform()->SetParent(root->transform());
-        close->AddComponent<Engine::Image>();
-        ctrl->background = bg;
-        ctrl->btnClose = close;
-        root->SetActive(true);
+        MakeStack(false);
         auto layer = Engine::AnimatorControllerLayer{"Base Layer", {}, 0};
         for (const auto& [name, length] : {std::pair{"Idle", 1.0f}, {"Show", 0.2f}, {"Hide", 0.5f}, {"Pop", 0.25f}}) {
             auto clip = std::make_unique<Engine::AnimationClip>();
@@ -97,10 +82,6 @@ protected:
         return window->animator()->GetCurrentAnimatorStateInfo(0).IsName(state);
     }
 
-    SceneObject* root = nullptr;
-    SceneObject* bg = nullptr;
-    SceneObject* close = nullptr;
-    Ctrl* ctrl = nullptr;
     Engine::AnimatorController controller;
     std::vector<std::unique_ptr<Engine::AnimationClip>> clips;
 };
