@@ -6,5 +6,8 @@ namespace QvSystem {
 void RegisterTypes() {
     QvTool::RegisterTypes();
     QvPuzzle::RegisterPuzzleInputTypes();
+    QvPuzzle::RegisterPuzzleGridTypes();
+    QvPuzzle::RegisterPuzzlePanelTypes();
+    QvPuzzle::RegisterPuzzleEntryTypes();
 }
 }

@@ -34,6 +34,12 @@ void RegisterTypes() {
     RegisterSoundTypes();
     RegisterSoundComponentTypes();
     RegisterInputModeTypes();
+    RegisterFsmTypes();
+    RegisterFsmGraphTypes();
+    RegisterFsmFlowActionTypes();
+    RegisterFsmSoundActionTypes();
+    RegisterFsmSceneObjectActionTypes();
+    RegisterFsmFadeActionTypes();
     Engine::TypeRegistry::Register<QvTime>();
     Engine::TypeRegistry::Register<DeactivePoolItem>();
     Engine::TypeRegistry::Register<PlatformActiveObj>();

@@ -22,4 +22,16 @@ void RegisterSoundTypes();
 void RegisterSoundComponentTypes();
 /// Registers the input-mode manager and its listeners.
 void RegisterInputModeTypes();
+/// Registers the state-machine host, its completion-callback store and the callback action.
+void RegisterFsmTypes();
+/// Registers the graph-file and global-variables loaders.
+void RegisterFsmGraphTypes();
+/// Registers the flow, delay and random actions.
+void RegisterFsmFlowActionTypes();
+/// Registers the sound and music actions.
+void RegisterFsmSoundActionTypes();
+/// Registers the scene-object and transform actions.
+void RegisterFsmSceneObjectActionTypes();
+/// Registers the fade actions.
+void RegisterFsmFadeActionTypes();
 }

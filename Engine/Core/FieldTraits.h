@@ -1,7 +1,8 @@
 #pragma once
 // FieldTraits<V>: how a reflected field of type V is copied, written to JSON and read from JSON.
 //
-// Supported here: bool, integer types, float, double, std::string, enums (as their integer),
+// Supported here: bool, integer types, float, double, std::string, enums (as their integer, read
+// also by name when the enum declares its names),
 // Vector2/3/4, Quaternion, Ref<T>, std::vector<V> of any supported V, and plain structs with their
 // own `static void Reflect(Reflector<S>&)` (written as JSON objects). Another value type becomes a
 // field type by specialising FieldTraits in its own header with
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Rect.h"
 #include "Engine/Core/ReflectionInfo.h"
@@ -142,7 +145,14 @@ struct FieldTraits<V> {
     using Number = std::underlying_type_t<V>;
     static void Copy(V& dst, const V& src, const RefRemap&) { dst = src; }
     static void ToJson(const V& value, nlohmann::json& out) { out = static_cast<Number>(value); }
+    /// A number, or the value's name for an enum declared with ENGINE_ENUM_NAMES.
     static bool FromJson(V& value, const nlohmann::json& in, std::string& error) {
+        if (in.is_string() && EnumTraits<V>::hasNames) {
+            const std::optional<V> named = EnumFromName<V>(in.get<std::string>());
+            if (!named) return error = "'" + in.get<std::string>() + "' names no value", false;
+            value = *named;
+            return true;
+        }
         Number n{};
         if (!FieldTraits<Number>::FromJson(n, in, error)) return false;
         value = static_cast<V>(n);

@@ -46,6 +46,8 @@ TEST_F(FieldTraits, JsonReadsEveryKind) {
     EXPECT_EQ(target->speed, 3.0f);
     EXPECT_EQ(target->label, "hex");
     EXPECT_EQ(target->mode, ReflectionTypes::Mode::Run);
+    EXPECT_EQ(Read("mode", "Idle"), "") << "a named enum reads its names too";
+    EXPECT_EQ(target->mode, ReflectionTypes::Mode::Idle);
     EXPECT_TRUE(target->offset == Engine::Vector3(1, 2, 3));
     EXPECT_TRUE(target->turn == Engine::Quaternion());
     EXPECT_EQ(target->nested.weight, 0.5f);
@@ -71,6 +73,7 @@ TEST_F(FieldTraits, JsonOfTheWrongKindNamesWhatWasExpected) {
         {"count", 2.5, "expected an integer, got number"},
         {"count", 5000000000, "5000000000 is out of range"},
         {"label", json(), "expected a string, got null"},
+        {"mode", "Walk", "'Walk' names no value"},
         {"offset", json::parse("[1, 2]"), "expected an array of 3 numbers, got array of 2"},
         {"nested", json::parse(R"({"steps": [1, "x"]})"), ".steps[1]: expected an integer, got string"},
         {"nested", json::parse(R"({"wieght": 1})"), ".wieght: unknown field"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Reflector.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -71,3 +72,5 @@ public:
 };
 
 }  // namespace ReflectionTypes
+
+ENGINE_ENUM_NAMES(ReflectionTypes::Mode, Idle, Run)

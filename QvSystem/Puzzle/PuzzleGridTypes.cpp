@@ -1,0 +1,5 @@
+#include "QvSystem/QvSystemTypes.h"
+
+namespace QvPuzzle {
+void RegisterPuzzleGridTypes() {}
+}  // namespace QvPuzzle

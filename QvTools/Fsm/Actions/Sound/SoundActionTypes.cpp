@@ -1,0 +1,5 @@
+#include "QvTools/QvToolsTypes.h"
+
+namespace QvTool {
+void RegisterFsmSoundActionTypes() {}
+}  // namespace QvTool
