@@ -119,6 +119,7 @@ void SoundPlayer::FadeOut(float time) {
 }
 
 void SoundPlayer::SetDisable() {
+    ++m_playSerial;
     isRealVolume = false;
     isWaitDisable = false;
     if (mAudio) mAudio->Stop();

@@ -14,6 +14,7 @@
 // Callers that keep a player beyond its finish may reach a later, unrelated play of the same pooled
 // object: drop the handle in the finish callback. Main thread only.
 
+#include <cstdint>
 #include <string>
 
 #include "Engine/Audio/AudioClip.h"
@@ -146,6 +147,9 @@ public:
     float AudioVolume();
     /// Flat (spatial blend exactly 0) and a looping form.
     bool Is2DLoop();
+    /// Counts the plays that ended (each SetDisable). A handle kept during a play is still that play's
+    /// only while this has not moved on; a pooled player may meanwhile play something unrelated.
+    std::uint32_t playSerial() const { return m_playSerial; }
     /// The source on this object, fetched once (play-on-awake switched off); made when missing.
     Engine::AudioSource* audioSource();
 
@@ -180,6 +184,7 @@ private:
     Engine::RoutineHandle m_fade;
     /// Time the last step of the life routine ran past its end, taken off the next step.
     float m_overshoot = 0.0f;
+    std::uint32_t m_playSerial = 0;
 };
 
 }  // namespace QvTool

@@ -124,6 +124,7 @@ TEST_F(SoundPlayerTest, FinishCallbackThatPlaysAgainKeepsTheNewPlayAlive) {
     SoundPlayer* first = SoundManager::PlaySound("first");
     SoundPlayer* second = nullptr;
     int secondFinished = 0;
+    const std::uint32_t firstPlay = first->playSerial();
     first->eventFinish += [&] {
         second = SoundManager::PlaySound("second");
         second->eventFinish += [&] { ++secondFinished; };
@@ -135,6 +136,7 @@ TEST_F(SoundPlayerTest, FinishCallbackThatPlaysAgainKeepsTheNewPlayAlive) {
     EXPECT_TRUE(IsLive(m, second));
     EXPECT_EQ(second->AudioClipName(), "second");
     EXPECT_TRUE(second->audioSource()->isPlaying());
+    EXPECT_NE(second->playSerial(), firstPlay) << "a handle kept from the first play is stale";
 
     Frames(19);
     EXPECT_TRUE(IsLive(m, second));
