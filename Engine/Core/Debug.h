@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Ref.h"
 
 namespace Engine {
@@ -82,3 +83,5 @@ bool SafeCall(F&& fn, const Object* context = nullptr) {
 }
 
 }  // namespace Engine
+
+ENGINE_ENUM_NAMES(Engine::LogType, Error, Assert, Warning, Log, Exception)

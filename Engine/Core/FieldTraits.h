@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -251,9 +252,14 @@ struct FieldTraits<Ref<T>> {
 
 template <class V>
 struct FieldTraits<std::vector<V>> {
+    // Items pass through a V of their own: std::vector<bool> hands out bit proxies, not references.
     static void Copy(std::vector<V>& dst, const std::vector<V>& src, const RefRemap& remap) {
         dst.resize(src.size());
-        for (std::size_t i = 0; i < src.size(); ++i) FieldTraits<V>::Copy(dst[i], src[i], remap);
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            V item{};
+            FieldTraits<V>::Copy(item, src[i], remap);
+            dst[i] = std::move(item);
+        }
     }
     static void ToJson(const std::vector<V>& value, nlohmann::json& out) {
         out = nlohmann::json::array();
@@ -268,8 +274,10 @@ struct FieldTraits<std::vector<V>> {
         std::vector<V> items(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             std::string itemError;
-            if (!FieldTraits<V>::FromJson(items[i], in[i], itemError))
+            V item{};
+            if (!FieldTraits<V>::FromJson(item, in[i], itemError))
                 return error = FieldJson::Nested("[" + std::to_string(i) + "]", itemError), false;
+            items[i] = std::move(item);
         }
         value = std::move(items);
         return true;

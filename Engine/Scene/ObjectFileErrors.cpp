@@ -15,6 +15,12 @@ void ObjectFileErrors::ReportFile(const std::string& message) {
 }
 
 void ObjectFileErrors::ReportField(const std::string& pointer, const std::string& fieldError) {
+    const auto [at, message] = SplitFieldError(pointer, fieldError);
+    Report(at, message);
+}
+
+std::pair<std::string, std::string> ObjectFileErrors::SplitFieldError(const std::string& pointer,
+                                                                      const std::string& fieldError) {
     // FieldJson::Nested writes ".key[3].other: message"; peel the steps off the front.
     std::string at = pointer;
     std::size_t i = 0;
@@ -26,7 +32,7 @@ void ObjectFileErrors::ReportField(const std::string& pointer, const std::string
         i = index ? end + 1 : end;
     }
     if (fieldError.compare(i, 2, ": ") == 0) i += 2;
-    Report(at, fieldError.substr(i));
+    return {at, fieldError.substr(i)};
 }
 
 std::string ObjectFileErrors::Key(const std::string& pointer, const std::string& key) {

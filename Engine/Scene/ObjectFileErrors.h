@@ -28,6 +28,9 @@ public:
     /// Lines reported so far.
     int count() const { return m_count; }
 
+    /// A field error's place and message: its leading steps (".weight", "[2]") appended to `pointer`
+    /// as pointer steps, and the message after them.
+    static std::pair<std::string, std::string> SplitFieldError(const std::string& pointer, const std::string& fieldError);
     /// `pointer` extended by an object key or an array index.
     static std::string Key(const std::string& pointer, const std::string& key);
     static std::string Index(const std::string& pointer, std::size_t index);

@@ -1,5 +1,11 @@
+#include "Engine/Core/TypeRegistry.h"
+#include "QvSystem/Puzzle/PuzzleRandomConfig.h"
+#include "QvSystem/Puzzle/SObj_BaseGrid.h"
 #include "QvSystem/QvSystemTypes.h"
 
 namespace QvPuzzle {
-void RegisterPuzzleGridTypes() {}
+void RegisterPuzzleGridTypes() {
+    Engine::TypeRegistry::Register<SObj_BaseGrid>();
+    Engine::TypeRegistry::Register<PuzzleRandomConfig>();
+}
 }  // namespace QvPuzzle

@@ -40,6 +40,7 @@ TEST_F(FieldTraits, JsonReadsEveryKind) {
     EXPECT_EQ(Read("turn", json::parse(R"({"x": 0, "y": 0, "z": 0, "w": 1})")), "");
     EXPECT_EQ(Read("nested", json::parse(R"({"weight": 0.5, "steps": [1, 2]})")), "");
     EXPECT_EQ(Read("targets", json::parse("[null]")), "");
+    EXPECT_EQ(Read("switches", json::parse("[true, false]")), "");
 
     EXPECT_TRUE(target->flag);
     EXPECT_EQ(target->count, 12);
@@ -53,6 +54,7 @@ TEST_F(FieldTraits, JsonReadsEveryKind) {
     EXPECT_EQ(target->nested.weight, 0.5f);
     EXPECT_EQ(target->nested.steps, (std::vector<int>{1, 2}));
     EXPECT_EQ(target->targets.size(), 1u);
+    EXPECT_EQ(target->switches, (std::vector<bool>{true, false}));
 
     json out;
     Engine::ReflectionOf(Derived::StaticType()).FindField("nested")->toJson(static_cast<Engine::Object*>(target), out);

@@ -31,7 +31,7 @@ TEST_F(ReflectionInfo, BaseFieldsAndMethodsComeFirst) {
     std::vector<std::string> fields;
     for (const auto& f : info.fields) fields.push_back(f.name);
     EXPECT_EQ(fields, (std::vector<std::string>{"speed", "flag", "count", "label", "mode", "offset", "turn", "nested",
-                                                "targets", "anchor"}));
+                                                "targets", "switches", "anchor"}));
     ASSERT_FALSE(info.methods.empty());
     EXPECT_EQ(info.methods.front().name, "Play");
     EXPECT_EQ(info.FindMethod("SetObject")->argument, Engine::ArgumentKind::Object);

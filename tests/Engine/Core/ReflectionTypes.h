@@ -42,6 +42,7 @@ public:
     Engine::Quaternion turn;
     Nested nested;
     std::vector<Engine::Ref<Engine::SceneObject>> targets;
+    std::vector<bool> switches;
     Engine::Ref<Engine::Transform> anchor;
     const Engine::SceneObject* lastObject = nullptr;
 
@@ -61,6 +62,7 @@ public:
             .Field("turn", &Derived::turn)
             .Field("nested", &Derived::nested)
             .Field("targets", &Derived::targets)
+            .Field("switches", &Derived::switches)
             .Field("anchor", &Derived::anchor);
         r.Method("SetFlag", &Derived::SetFlag)
             .Method("SetCount", &Derived::SetCount)

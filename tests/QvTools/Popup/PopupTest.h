@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/LogLines.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Scene/Transform.h"
@@ -13,19 +14,15 @@
 #include "QvTools/Popup/UIPopupWindowCtrl.h"
 #include "QvTools/QvToolsTest.h"
 
-class PopupTest : public QvToolsTest {
+class PopupTest : public QvToolsTest, protected LogLines {
 protected:
     void SetUp() override {
         QvToolsTest::SetUp();
         QvTool::UIPopupWindowCtrl::SetExternalCtrlClose(false, nullptr);
-        m_logToken = Engine::Application::logMessageReceived.Add(
-            [this](const std::string& text, const std::string&, Engine::LogType type) {
-                if (type == Engine::LogType::Log) infos.push_back(text);
-                if (type == Engine::LogType::Error) errors.push_back(text);
-            });
+        Listen();
     }
     void TearDown() override {
-        Engine::Application::logMessageReceived.Remove(m_logToken);
+        StopListening();
         QvTool::UIPopupWindowCtrl::SetExternalCtrlClose(false, nullptr);
         QvToolsTest::TearDown();
         Engine::Canvas::Reset();
@@ -53,13 +50,10 @@ protected:
         root->SetActive(true);
     }
 
-    std::vector<std::string> infos;
-    std::vector<std::string> errors;
     Engine::SceneObject* root = nullptr;
     Engine::SceneObject* bg = nullptr;
     Engine::SceneObject* close = nullptr;
     QvTool::UIPopupWindowCtrl* ctrl = nullptr;
 
 private:
-    Engine::EventToken m_logToken = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Fixture of the sound tests: the toolkit fixture plus a fresh audio layer (no device: playback time
+// Fixture of the sound tests: a toolkit fixture (QvToolsTest, or one derived from it) plus a fresh audio layer (no device: playback time
 // still runs on the virtual clock, so clip ends are exact), a preference store in a temp folder,
 // the sound manager's static state at start, and helpers that make clips and a manager.
 //
@@ -20,13 +20,14 @@
 #include "QvTools/QvToolsTest.h"
 #include "QvTools/Sound/Core/SoundManager.h"
 
-class SoundTest : public QvToolsTest {
+template <class Base>
+class SoundWorld : public Base {
 protected:
     static constexpr int kRate = 6000;
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        QvToolsTest::SetUp();
+        Base::SetUp();
         Engine::AudioSystem::Reset();
         QvTool::SoundManager::Reset();
         static int serial = 0;
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override {
         // Scenes go first: the manager saves its levels when it is destroyed.
-        QvToolsTest::TearDown();
+        Base::TearDown();
         Engine::Canvas::Reset();
         QvTool::SoundManager::Reset();
         Engine::AudioSystem::Reset();
@@ -73,3 +74,5 @@ protected:
 
     std::filesystem::path prefsDir;
 };
+
+using SoundTest = SoundWorld<QvToolsTest>;
