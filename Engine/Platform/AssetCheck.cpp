@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/TypeInfo.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Scene/BuildList.h"
 #include "Engine/Scene/ObjectFile.h"
@@ -19,6 +22,16 @@ namespace Engine::AssetCheck {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::pair<const TypeInfo*, Check>>& Checks() {
+    static std::vector<std::pair<const TypeInfo*, Check>> checks;
+    return checks;
+}
+
+void RunChecks(const Object& resource) {
+    for (const auto& [type, check] : Checks())
+        if (resource.GetType().IsSubclassOf(*type)) SafeCall([&] { check(resource); }, &resource);
+}
 
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -53,6 +66,15 @@ void CheckBuildList() {
 
 }  // namespace
 
+void AddCheck(const TypeInfo& type, Check check) {
+    for (auto& [known, existing] : Checks())
+        if (known == &type) {
+            existing = std::move(check);
+            return;
+        }
+    Checks().emplace_back(&type, std::move(check));
+}
+
 int Run(const std::string& commandLineDir) {
     Resources::SetAssetsFolder(commandLineDir);
     const fs::path folder(Resources::assetsFolder());
@@ -78,9 +100,12 @@ int Run(const std::string& commandLineDir) {
             CheckScene(file);
         } else if (Resources::ResourcePathOf(file, path)) {
             auto [it, added] = resources.emplace(path, file);
-            if (added) Resources::Load(path);
-            else Debug::LogError("check-assets: " + Resources::Label(it->second) + " and " + Resources::Label(file) +
-                                 " both give the resource '" + path + "'");
+            if (!added) {
+                Debug::LogError("check-assets: " + Resources::Label(it->second) + " and " + Resources::Label(file) +
+                                " both give the resource '" + path + "'");
+            } else if (const Object* resource = Resources::Load(path)) {
+                RunChecks(*resource);
+            }
         } else {
             continue;
         }

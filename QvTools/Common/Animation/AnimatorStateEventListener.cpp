@@ -5,7 +5,6 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Core/Reflector.h"
 #include "Engine/Core/SceneObject.h"
 #include "QvTools/Tools/Extension/QvExtensionAnimator.h"
 
@@ -126,10 +125,6 @@ Engine::Routine AnimatorStateEventListener::CallbackAfter(float seconds, bool re
         co_await Engine::WaitSeconds(seconds);
     }
     _QvCallback();
-}
-
-void AnimatorStateEventListener::Reflect(Engine::Reflector<AnimatorStateEventListener>& r) {
-    r.Method("_QvCallback", &AnimatorStateEventListener::_QvCallback);
 }
 
 }  // namespace QvTool

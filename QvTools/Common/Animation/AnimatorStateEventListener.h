@@ -47,13 +47,12 @@ public:
                    int layer);
     /// Waits for whatever plays on the layer now.
     void ListenCurrent(Engine::Animator* animator, std::function<void()> cb, int layer);
-    /// Runs the action once and destroys the listener.
+    /// Runs the action once and destroys the listener. Not a bindable method: the end event that a
+    /// clip listener on the same object adds calls "_QvCallback" on the object's components, and
+    /// this listener answers to its own poll only.
     void _QvCallback();
     /// True once the listener has called back.
     bool finished() const { return m_finished; }
-
-    /// Method "_QvCallback".
-    static void Reflect(Engine::Reflector<AnimatorStateEventListener>& r);
 
 protected:
     void LateUpdate() override;

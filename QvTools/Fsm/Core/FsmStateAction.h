@@ -54,7 +54,8 @@ public:
     /// The class's short name ("Wait").
     virtual std::string AutoName() const;
     virtual float GetProgress() const { return 0; }
-    /// A configuration error; "" when there is none.
+    /// A configuration error (a required field left empty); "" when there is none. `rulo
+    /// --check-assets` reports it for every action of every graph file.
     virtual std::string ErrorCheck() const { return {}; }
 
     /// Called by the state's walk.

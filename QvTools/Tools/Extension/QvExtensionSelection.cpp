@@ -46,4 +46,13 @@ void OnSubmitHandle(Engine::SceneObject* go, Engine::BaseEventData& eventData) {
     if (go) Engine::ExecuteEvents::Execute(go, eventData, &Engine::ISubmitHandler::OnSubmit);
 }
 
+bool IsKeyboard(EditorEventType tp) {
+    return tp == EditorEventType::KeyDown || tp == EditorEventType::KeyUp || tp == EditorEventType::ValidateCommand ||
+           tp == EditorEventType::ExecuteCommand;
+}
+
+bool IsMouse(EditorEventType tp) {
+    return tp == EditorEventType::MouseDown || tp == EditorEventType::MouseUp || tp == EditorEventType::MouseDrag;
+}
+
 }  // namespace QvTool::QvExtension

@@ -1,7 +1,7 @@
 #pragma once
 // Selection and event helpers over the current event system: clear or set the selection, and
 // deliver a pointer click or a submit to every enabled handler on an object. Without a current
-// event system the selection calls do nothing. Main thread only.
+// event system the selection calls do nothing. Main thread only (the event-type tests: any thread).
 
 namespace Engine {
 class BaseEventData;
@@ -9,6 +9,25 @@ class Behaviour;
 class PointerEventData;
 class SceneObject;
 }  // namespace Engine
+
+namespace QvTool {
+
+/// The kinds of event an editor panel handles.
+enum class EditorEventType {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    MouseDrag,
+    KeyDown,
+    KeyUp,
+    ScrollWheel,
+    Repaint,
+    Layout,
+    ValidateCommand,
+    ExecuteCommand,
+};
+
+}  // namespace QvTool
 
 namespace QvTool::QvExtension {
 
@@ -27,5 +46,10 @@ void OnPointerClickHandle(Engine::SceneObject* go, Engine::PointerEventData& eve
 /// The same for submit handlers, with fresh basic event data when none is given.
 void OnSubmitHandle(Engine::SceneObject* go);
 void OnSubmitHandle(Engine::SceneObject* go, Engine::BaseEventData& eventData);
+
+/// Key down, key up, validate command or execute command.
+bool IsKeyboard(EditorEventType tp);
+/// Mouse down, mouse up or mouse drag; a plain mouse move is not.
+bool IsMouse(EditorEventType tp);
 
 }  // namespace QvTool::QvExtension

@@ -31,8 +31,9 @@ std::string ToHtmlColor(std::string_view text, Engine::LogType logType);
 /// The text followed by a line break ("\n").
 std::string AddlineToText(std::string_view text);
 
-/// The first character in upper (lower) case when it is an ASCII letter; every other character,
-/// and any other first character, stays as it is. "" stays "".
+/// The first character (of the UTF-8 text) in upper (lower) case when it is a Latin (ASCII,
+/// Latin-1, Latin Extended-A), Greek or Cyrillic letter with a simple case pair; every other
+/// character, and any other first character, stays as it is. "" stays "".
 std::string FirstLetterToUpper(std::string_view str);
 std::string FirstLetterToLower(std::string_view str);
 

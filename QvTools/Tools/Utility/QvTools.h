@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/Rect.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Scene/FindObjects.h"
@@ -31,6 +32,7 @@
 #include "QvTools/Tools/Load/NrbfFormat.h"
 
 namespace Engine {
+class AudioSource;
 class Camera;
 class Material;
 class Renderer;
@@ -134,6 +136,10 @@ struct QvTools {
     static Engine::Vector2 CalcSpriteOffset(int sumRow, int sumCol, int curRow, int curCol);
     /// The same with the second axis counted from the top.
     static Engine::Vector2 CalcSpriteOffsetInGridFromLeftTop(int sumRow, int sumCol, int curRow, int curCol);
+    /// A key between two: time, value, both tangents and both weights each interpolated linearly by
+    /// `t` (clamped to 0..1); the weighted mode is that of the nearer key, so t 0 gives `from` and
+    /// t 1 gives `to`.
+    static Engine::Keyframe Lerp(const Engine::Keyframe& from, const Engine::Keyframe& to, float t);
 
     /// True when `child` is `parent` or below it; false when either is missing.
     static bool IsChild(const Engine::Transform* parent, const Engine::Transform* child);
@@ -178,6 +184,10 @@ struct QvTools {
     /// The signed distance of `pos` ahead of `trans` along its forward direction; 0 for a missing
     /// transform or a point (nearly) at its position.
     static float GetDisForPointToTrans(const Engine::Vector3& pos, const Engine::Transform* trans);
+    /// Readies a source for positional sound: it does not play when created, is heard fully within
+    /// 0.5 and fades linearly to nothing at 10, effects bypassed. Its spatial blend is left as it is.
+    /// Nothing for nullptr.
+    static void SetAudioTo3D(Engine::AudioSource* audio);
 
     /// Appends every item of `addList` to `per`.
     template <class T, std::ranges::input_range List>

@@ -6,6 +6,7 @@
 #include "QvTools/Tools/Utility/QvTools.h"
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Core/Random.h"
 
 namespace {
@@ -188,4 +189,14 @@ Engine::Vector2 QvTools::CalcSpriteOffsetInGridFromLeftTop(int sumRow, int sumCo
     const float cols = static_cast<float>(sumCol);
     return {static_cast<float>(curRow - 1) / static_cast<float>(sumRow),
             1.0f - static_cast<float>(curCol - 1) / cols - 1.0f / cols};
+}
+
+Engine::Keyframe QvTools::Lerp(const Engine::Keyframe& from, const Engine::Keyframe& to, float t) {
+    using Engine::Mathf::Lerp;
+    Engine::Keyframe key(Lerp(from.time, to.time, t), Lerp(from.value, to.value, t),
+                         Lerp(from.inTangent, to.inTangent, t), Lerp(from.outTangent, to.outTangent, t));
+    key.inWeight = Lerp(from.inWeight, to.inWeight, t);
+    key.outWeight = Lerp(from.outWeight, to.outWeight, t);
+    key.weightedMode = t < 0.5f ? from.weightedMode : to.weightedMode;
+    return key;
 }

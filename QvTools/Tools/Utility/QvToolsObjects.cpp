@@ -2,6 +2,7 @@
 
 #include "QvTools/Tools/Utility/QvTools.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Mathf.h"
 
@@ -131,4 +132,13 @@ float QvTools::GetDisForPointToTrans(const Engine::Vector3& pos, const Engine::T
     const Engine::Vector3 offset = pos - trans->position();
     if (offset.magnitude() < Engine::kNormalizeEpsilon) return 0.0f;
     return Engine::Vector3::Dot(offset, trans->forward().normalized());
+}
+
+void QvTools::SetAudioTo3D(Engine::AudioSource* audio) {
+    if (!audio) return;
+    audio->playOnAwake = false;
+    audio->minDistance = 0.5f;
+    audio->maxDistance = 10.0f;
+    audio->bypassEffects = true;
+    audio->rolloffMode = Engine::AudioRolloffMode::Linear;
 }

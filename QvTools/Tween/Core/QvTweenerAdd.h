@@ -1,6 +1,8 @@
 #pragma once
 // QvTweenerAdd<TComponent, TValue>: a tweener from the live value when the component is created
-// (its Awake) to that value plus `addValue`.
+// (its Awake) to that value plus `addValue`. The end is worked out at creation and again when the
+// tweener starts, so an `addValue` set in code right after AddComponent (whose Awake has already
+// run) still counts.
 
 #include "Engine/Core/Math.h"
 #include "QvTools/Tween/Core/QvTweenLerp.h"
@@ -27,6 +29,10 @@ protected:
     void Awake() override {
         SetFrom(value());
         InitToValue();
+    }
+    void Start() override {
+        InitToValue();
+        QvTweener::Start();
     }
     void OnUpdate(float factor) override { SetValue(QvTweenLerp(from(), mTo, factor)); }
 

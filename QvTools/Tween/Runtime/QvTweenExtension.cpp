@@ -23,71 +23,76 @@ T* AddTweener(TTarget* target) {
 
 }  // namespace
 
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, OnFinish onFinish) {
-    return QvMoveTo(t, to, Record(duration, 0.0f, QvCurveType::Linear), true, std::move(onFinish));
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, OnFinish onFinish) {
+    return QvMoveTo(t, to, Record(duration.value, 0.0f, QvCurveType::Linear), true, std::move(onFinish));
 }
 
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, QvCurveType curveType) {
-    return QvMoveTo(t, to, Record(duration, 0.0f, curveType), true);
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, QvCurveType curveType) {
+    return QvMoveTo(t, to, Record(duration.value, 0.0f, curveType), true);
 }
 
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, float delay,
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Seconds delay,
                         QvCurveType curveType, OnFinish onFinish) {
-    return QvMoveTo(t, to, Record(duration, delay, curveType), true, std::move(onFinish));
+    return QvMoveTo(t, to, Record(duration.value, delay.value, curveType), true, std::move(onFinish));
 }
 
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, float delay, bool world,
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Seconds delay, Switch world,
                         QvCurveType curveType, OnFinish onFinish) {
-    return QvMoveTo(t, to, Record(duration, delay, curveType), world, std::move(onFinish));
+    return QvMoveTo(t, to, Record(duration.value, delay.value, curveType), world, std::move(onFinish));
 }
 
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, bool world,
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Switch world, Seconds delay,
+                        QvCurveType curveType, OnFinish onFinish) {
+    return QvMoveTo(t, to, Record(duration.value, delay.value, curveType), world, std::move(onFinish));
+}
+
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, Switch world,
                         OnFinish onFinish) {
     if (!t) return nullptr;
-    return QvMove(t, world ? t->position() : t->localPosition(), to, record, world, std::move(onFinish));
+    return QvMove(t, world.value ? t->position() : t->localPosition(), to, record, world, std::move(onFinish));
 }
 
 TweenPosition* QvMove(Engine::Transform* t, const Engine::Vector3& from, const Engine::Vector3& to,
-                      const QvTweenParams& record, bool world, OnFinish onFinish) {
+                      const QvTweenParams& record, Switch world, OnFinish onFinish) {
     TweenPosition* tweener = AddTweener<TweenPosition>(t);
     if (!tweener) return nullptr;
-    tweener->worldSpace = world;
+    tweener->worldSpace = world.value;
     SetTmpParams(tweener, from, to, record, onFinish);
     return tweener;
 }
 
-TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, float duration, QvCurveType curveType,
-                          float delay, bool lerp, OnFinish onFinish) {
-    return QvRotateTo(t, to, Record(duration, delay, curveType), lerp, std::move(onFinish));
+TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, QvCurveType curveType,
+                          Seconds delay, Switch lerp, OnFinish onFinish) {
+    return QvRotateTo(t, to, Record(duration.value, delay.value, curveType), lerp, std::move(onFinish));
 }
 
-TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, bool lerp,
+TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, Switch lerp,
                           OnFinish onFinish) {
     if (!t) return nullptr;
     return QvRotate(t, t->localEulerAngles(), to, record, lerp, std::move(onFinish));
 }
 
 TweenRotation* QvRotate(Engine::Transform* t, const Engine::Vector3& from, const Engine::Vector3& to,
-                        const QvTweenParams& record, bool lerp, OnFinish onFinish) {
+                        const QvTweenParams& record, Switch lerp, OnFinish onFinish) {
     TweenRotation* tweener = AddTweener<TweenRotation>(t);
     if (!tweener) return nullptr;
-    tweener->quaternionLerp = lerp;
+    tweener->quaternionLerp = lerp.value;
     SetTmpParams(tweener, from, to, record, onFinish);
     return tweener;
 }
 
-TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, float duration, OnFinish onFinish) {
-    return QvScaleTo(t, to, Record(duration, 0.0f, QvCurveType::Linear), std::move(onFinish));
+TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, OnFinish onFinish) {
+    return QvScaleTo(t, to, Record(duration.value, 0.0f, QvCurveType::Linear), std::move(onFinish));
 }
 
-TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, float duration, QvCurveType curveType,
+TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, QvCurveType curveType,
                       OnFinish onFinish) {
-    return QvScaleTo(t, to, Record(duration, 0.0f, curveType), std::move(onFinish));
+    return QvScaleTo(t, to, Record(duration.value, 0.0f, curveType), std::move(onFinish));
 }
 
-TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, float duration, float delay,
+TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Seconds delay,
                       QvCurveType curveType, OnFinish onFinish) {
-    return QvScaleTo(t, to, Record(duration, delay, curveType), std::move(onFinish));
+    return QvScaleTo(t, to, Record(duration.value, delay.value, curveType), std::move(onFinish));
 }
 
 TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, OnFinish onFinish) {

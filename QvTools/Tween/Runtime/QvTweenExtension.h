@@ -8,7 +8,9 @@
 // tweener; nullptr for a missing target (nothing is added, onFinish is never called).
 // Main thread only.
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Transform.h"
@@ -26,32 +28,51 @@ namespace QvTool::QvTweenExtension {
 
 using OnFinish = std::function<void()>;
 
+/// A time in seconds: any number but a bool.
+struct Seconds {
+    template <class T>
+        requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>)
+    constexpr Seconds(T seconds) : value(static_cast<float>(seconds)) {}
+    float value;
+};
+/// A switch (world space, spherical turn): a bool and nothing else.
+struct Switch {
+    template <std::same_as<bool> T>
+    constexpr Switch(T on) : value(on) {}
+    bool value;
+};
+// Both argument orders of QvMoveTo exist, (duration, delay, world) and (duration, world, delay).
+// With plain float and bool parameters a call in one order would convert silently into the other
+// form; with these a swapped or mistyped argument does not compile.
+
 /// From world position to `to` in world space.
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, OnFinish onFinish = {});
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, QvCurveType curveType);
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, float delay,
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, OnFinish onFinish = {});
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, QvCurveType curveType);
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Seconds delay,
                         QvCurveType curveType, OnFinish onFinish = {});
-/// From the position in the chosen space (world or local).
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, float duration, float delay, bool world,
+/// From the position in the chosen space (world or local); the two orders are the same form.
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Seconds delay, Switch world,
                         QvCurveType curveType, OnFinish onFinish = {});
-TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, bool world,
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Switch world, Seconds delay,
+                        QvCurveType curveType, OnFinish onFinish = {});
+TweenPosition* QvMoveTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, Switch world,
                         OnFinish onFinish = {});
 TweenPosition* QvMove(Engine::Transform* t, const Engine::Vector3& from, const Engine::Vector3& to,
-                      const QvTweenParams& record, bool world, OnFinish onFinish = {});
+                      const QvTweenParams& record, Switch world, OnFinish onFinish = {});
 
 /// From the local Euler angles; `lerp` turns by clamped spherical interpolation.
-TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, float duration, QvCurveType curveType,
-                          float delay, bool lerp, OnFinish onFinish = {});
-TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, bool lerp,
+TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, QvCurveType curveType,
+                          Seconds delay, Switch lerp, OnFinish onFinish = {});
+TweenRotation* QvRotateTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record, Switch lerp,
                           OnFinish onFinish = {});
 TweenRotation* QvRotate(Engine::Transform* t, const Engine::Vector3& from, const Engine::Vector3& to,
-                        const QvTweenParams& record, bool lerp, OnFinish onFinish = {});
+                        const QvTweenParams& record, Switch lerp, OnFinish onFinish = {});
 
 /// From the local scale.
-TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, float duration, OnFinish onFinish = {});
-TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, float duration, QvCurveType curveType,
+TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, OnFinish onFinish = {});
+TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, QvCurveType curveType,
                       OnFinish onFinish = {});
-TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, float duration, float delay,
+TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, Seconds duration, Seconds delay,
                       QvCurveType curveType, OnFinish onFinish = {});
 TweenScale* QvScaleTo(Engine::Transform* t, const Engine::Vector3& to, const QvTweenParams& record,
                       OnFinish onFinish = {});

@@ -7,6 +7,8 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Input/InputActionSystem.h"
 #include "Engine/Input/InputActionTestFixture.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/Joystick.h"
 
 namespace {
 
@@ -69,6 +71,29 @@ TEST_F(InputDefaultActions, MiddleAndRightClicksPerformTheirPassThroughActions) 
     Frame();
     EXPECT_EQ(middle, 1);
     EXPECT_EQ(right, 1);
+}
+
+// A pad at rest reads a little off centre; that drift must not start actions (and so switch the
+// input mode away from a mouse player), while a real push still does.
+TEST_F(InputDefaultActions, RestingSticksStartNothing) {
+    Gamepad& pad = AddPad();
+    Joystick& joystick = InputSystem::AddDevice<Joystick>();
+    auto stock = Engine::InputDefaultActions::Create();
+    stock->Enable();
+    Frame();
+    std::vector<std::string> started;
+    Engine::InputActionSystem::onActionStarted.Add(
+        [&](const InputActionCallbackContext& c) { started.push_back(c.action->name); });
+
+    pad.QueueValue("leftStick", Vector2(0.06f, -0.05f));
+    pad.QueueValue("rightStick", Vector2(-0.04f, 0.08f));
+    joystick.QueueValue("stick", Vector2(0.07f, 0.05f));
+    Frames(3);
+    EXPECT_TRUE(started.empty()) << started.front();
+
+    pad.QueueValue("leftStick", Vector2(0.0f, 0.9f));
+    Frame();
+    EXPECT_FALSE(started.empty());
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ void SetState::OnCallback(std::uint32_t entry) {
     if (Fsm* fsm = GetFsm()) fsm->Event(finishEvent);
 }
 
+std::string SetState::ErrorCheck() const {
+    if (fsmVariable.IsUnset()) return "no target: fsmVariable names no state machine to switch";
+    if (!toState.useVariable && toState.value.empty()) return "no state: toState is empty";
+    return {};
+}
+
 void SetState::Reflect(Engine::Reflector<SetState>& r) {
     r.Field("delay", &SetState::delay)
         .Field("timeType", &SetState::timeType)

@@ -6,6 +6,7 @@
 // state was left, does nothing. Main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "QvTools/Fsm/Core/FsmEvent.h"
 #include "QvTools/Fsm/Core/FsmStateAction.h"
@@ -32,6 +33,8 @@ public:
     bool delayIsDone = false;
 
     void OnEnter() override;
+    /// "no target" without a host to switch, "no state" for an empty constant toState.
+    std::string ErrorCheck() const override;
     void OnUpdate() override;
 
     /// Fields "delay", "timeType", "fsmVariable", "toState", "waitFinishWithCallBack", "finishEvent".

@@ -19,6 +19,11 @@ void SceneObjectClone::Reset() {
     parent = FsmSceneObject(host ? host->sceneObject() : nullptr);
 }
 
+std::string SceneObjectClone::ErrorCheck() const {
+    if (template_.IsUnset()) return "no template: template names no object to clone";
+    return {};
+}
+
 void SceneObjectClone::Reflect(Engine::Reflector<SceneObjectClone>& r) {
     r.Field("parent", &SceneObjectClone::parent).Field("template", &SceneObjectClone::template_);
     r.Field("changeLayer", &SceneObjectClone::changeLayer).Field("isTemplateSize", &SceneObjectClone::isTemplateSize);

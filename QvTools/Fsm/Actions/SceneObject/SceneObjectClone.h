@@ -3,6 +3,8 @@
 // `changeLayer` and `isTemplateSize`) and writes the clone to `storeObj` unless it is unbound; then
 // finishes, also when there is no template.
 
+#include <string>
+
 #include "QvTools/Fsm/Core/FsmStateAction.h"
 #include "QvTools/Fsm/Core/Variables/FsmParameters.h"
 
@@ -19,6 +21,8 @@ public:
     FsmSceneObject storeObj;
 
     void OnEnter() override;
+    /// "no template" when none is chosen.
+    std::string ErrorCheck() const override;
     /// Makes `parent` a constant holding the host's own object.
     void Reset() override;
 

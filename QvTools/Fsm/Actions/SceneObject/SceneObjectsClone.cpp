@@ -119,6 +119,11 @@ void SceneObjectsClone::DoFinish() {
     if (Fsm* fsm = GetFsm()) fsm->Event(finishEvent);
 }
 
+std::string SceneObjectsClone::ErrorCheck() const {
+    if (template_.IsUnset()) return "no template: template names no object to clone";
+    return {};
+}
+
 void SceneObjectsClone::Reflect(Engine::Reflector<SceneObjectsClone>& r) {
     using S = SceneObjectsClone;
     r.Field("template", &S::template_).Field("parent", &S::parent).Field("centerOffser", &S::centerOffser);

@@ -11,6 +11,7 @@
 // cloning; a missing template finishes on enter and logs "Template is Null~!!". Leaving the state
 // stops the series; the clones made stay.
 
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -70,6 +71,8 @@ public:
     SceneObjectsClone();
 
     void OnEnter() override;
+    /// "no template" when none is chosen.
+    std::string ErrorCheck() const override;
     void OnUpdate() override;
     /// Makes `parent` a constant holding the host's own object.
     void Reset() override;

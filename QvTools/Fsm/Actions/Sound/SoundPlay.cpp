@@ -60,6 +60,11 @@ void SoundPlay::SetStoreObj(SoundPlayer* player) {
     if (StoreBound()) _FsmVarSoundPlay::Store(storeObj, player);
 }
 
+std::string SoundPlay::ErrorCheck() const {
+    if (sound.IsNullOrEmpty()) return "no sound: sound.soundName is empty";
+    return {};
+}
+
 void SoundPlay::Reflect(Engine::Reflector<SoundPlay>& r) {
     r.Field("sound", &SoundPlay::sound)
         .Field("follow", &SoundPlay::follow)

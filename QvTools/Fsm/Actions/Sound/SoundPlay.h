@@ -45,6 +45,8 @@ public:
     SoundPlayer* storeSP() const;
 
     void OnEnter() override;
+    /// "no sound" for an empty sound name.
+    std::string ErrorCheck() const override;
     void OnUpdate() override;
     void Play();
     /// Writes `player` to storeObj when isLoop or isSingleton is set and storeObj is bound.

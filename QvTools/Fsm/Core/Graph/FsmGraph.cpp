@@ -35,6 +35,21 @@ std::unique_ptr<FsmGraph> FsmGraph::FromJson(nlohmann::json document, std::strin
     return graph;
 }
 
+int FsmGraph::CheckActions() const {
+    FsmGraphErrors errors(label);
+    Fsm scratch;
+    FsmGraphBuilder builder(errors, nullptr);
+    builder.checkActions = true;
+    builder.Build(document, scratch);
+    int found = 0;
+    for (const std::string& line : errors.lines()) {
+        if (m_loadErrors.contains(line)) continue;
+        Engine::Debug::LogError(line);
+        ++found;
+    }
+    return found;
+}
+
 std::unique_ptr<Engine::Object> FsmGraph::Load(const std::filesystem::path& file, const std::string& path) {
     Engine::ObjectFileErrors errors(Engine::Resources::Label(file));
     std::optional<nlohmann::json> document = Engine::ObjectFile::Read(file, errors);

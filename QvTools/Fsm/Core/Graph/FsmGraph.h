@@ -46,6 +46,11 @@ public:
     /// or parsed.
     static std::unique_ptr<Engine::Object> Load(const std::filesystem::path& file, const std::string& path);
 
+    /// Asks every action of the graph for its own configuration check (FsmStateAction::ErrorCheck)
+    /// and logs one error line per fault, naming the file, the state and the action; returns how
+    /// many. `rulo --check-assets` runs it (the load itself does not).
+    int CheckActions() const;
+
     /// The number of error lines the check at load gave.
     int errorCount() const { return static_cast<int>(m_loadErrors.size()); }
 

@@ -225,16 +225,23 @@ void FsmGraphBuilder::ReadAction(const json& in, const std::string& at, FsmState
     std::unique_ptr<FsmStateAction> action(static_cast<FsmStateAction*>(type->create()));
     const Engine::ReflectionInfo& reflection = Engine::ReflectionOf(*type);
     Engine::Object* owner = action.get();
+    bool read = true;
     for (auto it = in.begin(); it != in.end(); ++it) {
         if (it.key() == "class") continue;
         const Engine::FieldInfo* field = reflection.FindField(it.key());
         if (!field) {
             m_errors.Report(Key::Key(at, it.key()), "unknown field");
+            read = false;
             continue;
         }
         std::string error;
-        if (!field->fromJson(owner, it.value(), error)) m_errors.ReportField(Key::Key(at, it.key()), error);
+        if (!field->fromJson(owner, it.value(), error)) {
+            m_errors.ReportField(Key::Key(at, it.key()), error);
+            read = false;
+        }
     }
+    if (checkActions && read)
+        if (const std::string error = action->ErrorCheck(); !error.empty()) m_errors.Report(at, error);
     state.actions.push_back(std::move(action));
 }
 

@@ -28,6 +28,10 @@ class FsmGraphBuilder {
 public:
     FsmGraphBuilder(FsmGraphErrors& errors, Engine::SceneObject* host) : m_errors(errors), m_host(host) {}
 
+    /// Also reports each built action's own ErrorCheck. Only actions whose fields all read are
+    /// asked, so an object reference left unresolved without a host never reads as a missing one.
+    bool checkActions = false;
+
     /// Replaces the machine's states, variables and global events with those of `document`.
     void Build(const nlohmann::json& document, Fsm& fsm);
 

@@ -36,6 +36,9 @@ public:
     /// For a parameter that uses a variable: the value is empty or destroyed; for a constant: the
     /// constant is.
     bool IsNullVariable() const override { return !this->Value(); }
+    /// Nothing chosen: a binding that names no variable, or an empty constant. A parameter bound to a
+    /// variable counts as chosen whatever the variable holds now.
+    bool IsUnset() const { return this->IsNone() || (!this->useVariable && !this->value); }
 };
 
 /// A component of class X.

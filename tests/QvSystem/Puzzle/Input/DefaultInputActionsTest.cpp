@@ -58,3 +58,10 @@ TEST_F(DefaultInputActions, NavigationActionsSplitButtonsAndSticks) {
     EXPECT_EQ(ui.NavigateButton()->ReadValue<Engine::Vector2>(), Engine::Vector2::zero());
     EXPECT_EQ(ui.NavigateStick()->ReadValue<Engine::Vector2>(), Engine::Vector2(0.0f, 1.0f));
 }
+
+// Drift of a resting pad starts nothing, so it cannot switch the input mode under a mouse player.
+TEST_F(DefaultInputActions, RestingSticksStartNothing) {
+    QvPuzzle::DefaultInputActions actions;
+    const std::vector<std::string> started = StartedByRestingSticks(*actions.asset());
+    EXPECT_TRUE(started.empty()) << started.front();
+}

@@ -168,3 +168,10 @@ TEST_F(PuzzleInputMap, RightClickPerformsBackPreviousAndCannelTwice) {
     EXPECT_EQ(backPrevious, 1);
     EXPECT_EQ(cannel, 2);
 }
+
+// Drift of a resting pad starts nothing, so it cannot switch the input mode under a mouse player.
+TEST_F(PuzzleInputMap, RestingSticksStartNothing) {
+    QvPuzzle::PuzzleInputMap controls;
+    const std::vector<std::string> started = StartedByRestingSticks(*controls.asset());
+    EXPECT_TRUE(started.empty()) << started.front();
+}

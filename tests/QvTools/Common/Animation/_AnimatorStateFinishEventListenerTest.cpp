@@ -1,9 +1,12 @@
 #include "QvTools/Common/Animation/_AnimatorStateFinishEventListener.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Debug.h"
 #include "QvTools/Common/Animation/AnimatorTest.h"
+#include "QvTools/Common/Animation/_AnimatorClipFinishEventListener.h"
 
 using QvTool::AnimatorStateEventListener;
 
@@ -91,4 +94,23 @@ TEST_F(_AnimatorStateFinishEventListener, DestroyingTheObjectDropsTheAction) {
     Engine::Destroy(go);
     Frames(90);
     EXPECT_EQ(calls, 0);
+}
+
+// A clip listener on the same object learns of the clip's end through its end event; the state
+// listener waits for its own test and is not called back by that event.
+TEST_F(_AnimatorStateFinishEventListener, ClipEndEventOfAClipListenerBesideItDoesNotCallItBack) {
+    std::vector<float> clipCalls, stateCalls;
+    const auto at = [this](std::vector<float>& calls) {
+        return [this, &calls] { calls.push_back(animator->GetCurrentAnimatorStateInfo(0).normalizedTime); };
+    };
+    animator->Play("Loop", 0, 0);
+    ASSERT_NE(QvTool::_AnimatorClipFinishEventListener::QvAddFinishEventToCurrentState(animator, at(clipCalls), 0), nullptr);
+    Frames(30);
+    ASSERT_NE(QvTool::_AnimatorStateFinishEventListener::Play(animator, "Loop", 0, at(stateCalls)), nullptr);
+    Frames(80);
+
+    ASSERT_EQ(clipCalls.size(), 1u);
+    EXPECT_NEAR(clipCalls[0], 1.0f, 2.0f / 60.0f);
+    ASSERT_EQ(stateCalls.size(), 1u);
+    EXPECT_NEAR(stateCalls[0], 1.5f, 2.5f / 60.0f);
 }

@@ -94,3 +94,21 @@ TEST_F(QvExtensionSelection, DoRecentSelectionSelectsTheNearestLiveComponent) {
     EXPECT_EQ(system->currentSelectedGameObject(), target);
     EXPECT_EQ(QvTools::DoRecentSelection(std::vector<SelectionProbe*>{}, Engine::Vector3(0, 0, 0)), nullptr);
 }
+
+TEST(QvExtensionEventType, KeyboardAndMouseKindsAreTold) {
+    using T = QvTool::EditorEventType;
+    const struct {
+        T type;
+        bool keyboard;
+        bool mouse;
+    } cases[] = {
+        {T::KeyDown, true, false},         {T::KeyUp, true, false},     {T::ValidateCommand, true, false},
+        {T::ExecuteCommand, true, false},  {T::MouseDown, false, true}, {T::MouseUp, false, true},
+        {T::MouseDrag, false, true},       {T::MouseMove, false, false}, {T::ScrollWheel, false, false},
+        {T::Repaint, false, false},        {T::Layout, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QvExtension::IsKeyboard(c.type), c.keyboard) << static_cast<int>(c.type);
+        EXPECT_EQ(QvExtension::IsMouse(c.type), c.mouse) << static_cast<int>(c.type);
+    }
+}

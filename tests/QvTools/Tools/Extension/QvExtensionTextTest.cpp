@@ -39,7 +39,22 @@ TEST_F(QvExtensionText, FirstLetterCaseChangesOnlyTheFirstCharacter) {
         {"ABC", "ABC", "aBC"},
         {"", "", ""},
         {"1b", "1b", "1b"},
-        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},  // a two-byte first letter stays
+        {"\xC3\xA9t\xC3\xA9", "\xC3\x89t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},  // été, Été
+        {"\xC3\xBF", "\xC5\xB8", "\xC3\xBF"},                          // ÿ, Ÿ outside Latin-1
+        {"\xC3\x9F", "\xC3\x9F", "\xC3\x9F"},                          // ß has no single capital
+        {"\xC3\xB7x", "\xC3\xB7x", "\xC3\xB7x"},                       // ÷ is no letter
+        {"\xC5\x82\xC3\xB3" "d\xC5\xBA", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\xB3" "d\xC5\xBA"},  // łódź
+        {"\xC4\xB0z", "\xC4\xB0z", "iz"},                                // İ lowers to i
+        {"\xC4\xB1", "I", "\xC4\xB1"},                                   // dotless ı
+        {"\xCE\xB1\xCE\xB2", "\xCE\x91\xCE\xB2", "\xCE\xB1\xCE\xB2"},  // αβ
+        {"\xCE\xA9", "\xCE\xA9", "\xCF\x89"},                          // Ω, ω
+        {"\xCF\x82", "\xCE\xA3", "\xCF\x82"},                          // final ς
+        {"\xCE\xAC", "\xCE\x86", "\xCE\xAC"},                          // ά, Ά
+        {"\xD1\x8F\xD0\xB1", "\xD0\xAF\xD0\xB1", "\xD1\x8F\xD0\xB1"},  // яб
+        {"\xD0\x81", "\xD0\x81", "\xD1\x91"},                          // Ё, ё
+        {"\xD2\x91", "\xD2\x90", "\xD2\x91"},                          // ґ, Ґ
+        {"\xE4\xB8\xADx", "\xE4\xB8\xADx", "\xE4\xB8\xADx"},        // 中 has no case
+        {"\xC3", "\xC3", "\xC3"},                                         // a cut character stays
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QvExtension::FirstLetterToUpper(c.text), c.upper) << c.text;

@@ -195,3 +195,27 @@ TEST_F(QvToolsNumbers, SpriteSheetCellsCountFromOne) {
     EXPECT_EQ(QvTools::CalcSpriteOffsetInGridFromLeftTop(4, 4, 1, 1), Engine::Vector2(0.0f, 0.75f));
     EXPECT_EQ(QvTools::CalcSpriteOffsetInGridFromLeftTop(4, 4, 2, 4), Engine::Vector2(0.25f, 0.0f));
 }
+
+TEST_F(QvToolsNumbers, LerpOfCurveKeysInterpolatesEveryNumber) {
+    Engine::Keyframe from(0.0f, 1.0f, -2.0f, 4.0f);
+    from.inWeight = 0.2f;
+    from.outWeight = 0.4f;
+    Engine::Keyframe to(2.0f, 3.0f, 2.0f, 0.0f);
+    to.inWeight = 0.6f;
+    to.outWeight = 0.8f;
+    to.weightedMode = Engine::WeightedMode::Both;
+
+    const Engine::Keyframe half = QvTools::Lerp(from, to, 0.25f);
+    EXPECT_FLOAT_EQ(half.time, 0.5f);
+    EXPECT_FLOAT_EQ(half.value, 1.5f);
+    EXPECT_FLOAT_EQ(half.inTangent, -1.0f);
+    EXPECT_FLOAT_EQ(half.outTangent, 3.0f);
+    EXPECT_FLOAT_EQ(half.inWeight, 0.3f);
+    EXPECT_FLOAT_EQ(half.outWeight, 0.5f);
+    EXPECT_EQ(half.weightedMode, Engine::WeightedMode::None);
+
+    const Engine::Keyframe end = QvTools::Lerp(from, to, 1.5f);  // clamped
+    EXPECT_FLOAT_EQ(end.time, 2.0f);
+    EXPECT_FLOAT_EQ(end.outWeight, 0.8f);
+    EXPECT_EQ(end.weightedMode, Engine::WeightedMode::Both);
+}

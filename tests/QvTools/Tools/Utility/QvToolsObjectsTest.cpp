@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Debug.h"
 #include "QvTools/Tools/Utility/QvTools.h"
@@ -148,4 +149,18 @@ TEST_F(QvToolsObjects, GetDisForPointToTransMeasuresAlongTheForwardDirection) {
     EXPECT_NEAR(QvTools::GetDisForPointToTrans({-2, 0, 9}, go->transform()), -2.0f, 1e-5f);
     EXPECT_EQ(QvTools::GetDisForPointToTrans({0, 0, 1}, go->transform()), 0.0f);
     EXPECT_EQ(QvTools::GetDisForPointToTrans({3, 0, 0}, nullptr), 0.0f);
+}
+
+TEST_F(QvToolsObjects, SetAudioTo3DReadiesASourceForPositionalSound) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("Speaker");
+    auto* audio = go->AddComponent<Engine::AudioSource>();
+    audio->spatialBlend = 0.25f;
+    QvTools::SetAudioTo3D(audio);
+    EXPECT_FALSE(audio->playOnAwake);
+    EXPECT_FLOAT_EQ(audio->minDistance, 0.5f);
+    EXPECT_FLOAT_EQ(audio->maxDistance, 10.0f);
+    EXPECT_TRUE(audio->bypassEffects);
+    EXPECT_EQ(audio->rolloffMode, Engine::AudioRolloffMode::Linear);
+    EXPECT_FLOAT_EQ(audio->spatialBlend, 0.25f);
+    QvTools::SetAudioTo3D(nullptr);
 }

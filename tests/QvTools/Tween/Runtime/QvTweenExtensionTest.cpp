@@ -1,6 +1,7 @@
 #include "QvTools/Tween/Runtime/QvTweenExtension.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,42 @@ TEST_F(QvTweenExtensionFixture, MoveToInLocalSpaceCallsBackOnceAfterTheFinalValu
     EXPECT_EQ(t->GetComponent<TweenPosition>(), nullptr);
 }
 
-TEST_F(QvTweenExtensionFixture, MoveToWaitsForItsDelayOnUnscaledTime) {
-    Engine::Transform* t = MakeChild();
+TEST_F(QvTweenExtensionFixture, MoveToWaitsForItsDelayOnUnscaledTimeInEitherArgumentOrder) {
+    const std::function<TweenPosition*(Engine::Transform*)> orders[] = {
+        [](Engine::Transform* t) { return QvTweenExtension::QvMoveTo(t, {10, 0, 0}, 0.5f, 0.5f, false, QvCurveType::Linear); },
+        [](Engine::Transform* t) { return QvTweenExtension::QvMoveTo(t, {10, 0, 0}, 0.5f, false, 0.5f, QvCurveType::Linear); },
+    };
     Engine::Time::timeScale = 0;
-    QvTweenExtension::QvMoveTo(t, {10, 0, 0}, 0.5f, 0.5f, false, QvCurveType::Linear);
-    Frames(10, 0.05);  // 0.5 s: still waiting
-    EXPECT_EQ(t->localPosition(), Vector3());
-    Frames(5, 0.05);
-    EXPECT_GT(t->localPosition().x, 0.0f);
+    for (const auto& moveTo : orders) {
+        Engine::Transform* t = MakeChild();
+        const TweenPosition* tween = moveTo(t);
+        ASSERT_NE(tween, nullptr);
+        EXPECT_FALSE(tween->worldSpace);
+        Frames(10, 0.05);  // 0.5 s: still waiting
+        EXPECT_EQ(t->localPosition(), Vector3());
+        Frames(5, 0.05);
+        EXPECT_GT(t->localPosition().x, 0.0f);
+    }
 }
+
+template <class... A>
+concept MoveToTakes = requires(Engine::Transform* t, Engine::Vector3 to, A... a) { QvTweenExtension::QvMoveTo(t, to, a...); };
+template <class... A>
+concept RotateToTakes = requires(Engine::Transform* t, Engine::Vector3 to, A... a) { QvTweenExtension::QvRotateTo(t, to, a...); };
+using Done = QvTweenExtension::OnFinish;
+
+// Both orders of (delay, world) are forms of their own; a bool where a time belongs, or a time
+// where a switch belongs, does not compile into the other form.
+static_assert(MoveToTakes<float, float, bool, QvCurveType, Done>);
+static_assert(MoveToTakes<float, bool, float, QvCurveType, Done>);
+static_assert(MoveToTakes<double, int, bool, QvCurveType>);
+static_assert(!MoveToTakes<float, float, float, QvCurveType>);
+static_assert(!MoveToTakes<float, bool, bool, QvCurveType>);
+static_assert(!MoveToTakes<float, bool, QvCurveType>);
+static_assert(!MoveToTakes<bool, float, QvCurveType>);
+static_assert(!MoveToTakes<QvTweenParams, float>);
+static_assert(RotateToTakes<float, QvCurveType, float, bool>);
+static_assert(!RotateToTakes<float, QvCurveType, bool, float>);
 
 TEST_F(QvTweenExtensionFixture, TweensOnOneObjectRunSideBySide) {
     Engine::Transform* t = MakeChild();

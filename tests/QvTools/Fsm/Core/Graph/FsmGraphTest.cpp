@@ -241,3 +241,36 @@ TEST_F(FsmGraph, CheckAssetsFailsOnABrokenGraph) {
     EXPECT_EQ(Engine::AssetCheck::Run(assets.root.string()), 1);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Assets/Resources/Fsm/Bad.fsm.json: /states/0/transitions/0/toState: state 'A': no state 'B'"));
 }
+
+// The asset check asks each action for its own configuration check; the load does not, and a
+// reference that only a host can resolve never reads as missing.
+TEST_F(FsmGraph, CheckAssetsReportsActionsMissingRequiredFields) {
+    AssetFolder assets;
+    assets.Write("Scenes/BuildList.json", R"({"scenes": []})");
+    assets.Write("Resources/Fsm/Actions.fsm.json", R"({"variables": [{"name": "other", "type": "fsm"}], "states": [
+        {"name": "Switch", "actions": [
+            {"class": "SetState", "toState": "Go"},
+            {"class": "SetState", "fsmVariable": {"ref": "Other", "component": "QvTool.Fsm.QvFsm"}},
+            {"class": "SetState", "fsmVariable": {"var": "other"}},
+            {"class": "SetState", "fsmVariable": {"var": "other"}, "toState": ""}]},
+        {"name": "Play", "actions": [{"class": "SoundPlay"}, {"class": "SoundPlay", "sound": {"soundName": "ding"}}]},
+        {"name": "Spawn", "actions": [{"class": "SceneObjectClone"}, {"class": "SceneObjectsClone", "template": {"var": null}}]}
+    ]})");
+    {
+        Engine::Debug::ScopedCapture load;
+        ASSERT_NE(Graph("Fsm/Actions"), nullptr);
+        EXPECT_EQ(load.Count(Engine::LogType::Error), 0u);
+    }
+    Engine::Debug::ScopedCapture log;
+    EXPECT_EQ(Engine::AssetCheck::Run(assets.root.string()), 1);
+    const std::string file = "Assets/Resources/Fsm/Actions.fsm.json: ";
+    for (const std::string& line : {
+             file + "/states/0/actions/0: state 'Switch', action 'SetState': no target: fsmVariable names no state machine to switch",
+             file + "/states/0/actions/3: state 'Switch', action 'SetState': no state: toState is empty",
+             file + "/states/1/actions/0: state 'Play', action 'SoundPlay': no sound: sound.soundName is empty",
+             file + "/states/2/actions/0: state 'Spawn', action 'SceneObjectClone': no template: template names no object to clone",
+             file + "/states/2/actions/1: state 'Spawn', action 'SceneObjectsClone': no template: template names no object to clone",
+         })
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, line)) << line;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 5u);
+}
