@@ -1,5 +1,8 @@
 #include "Engine/Core/Debug.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +10,9 @@
 #include <mutex>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine {
 namespace Debug {
@@ -25,7 +30,7 @@ constexpr int kMaxEventNesting = 3;
 struct Sinks {
     std::mutex lock;
     std::string folder;
-    std::FILE* file = nullptr;
+    int file = -1;
     bool fileFailed = false;
     std::vector<Debug::ScopedCapture*> captures;
 };
@@ -43,31 +48,60 @@ struct EventDepthGuard {
     ~EventDepthGuard() { --t_eventDepth; }
 };
 
-std::string Line(LogType type, const std::string& text) {
+// "/Board/Cell": the names from the root down.
+std::string PathOf(const SceneObject& object) {
+    std::string path;
+    for (const Transform* t = object.transform(); t; t = t->parent()) path.insert(0, "/" + t->sceneObject()->name);
+    return path;
+}
+
+// " (in Game.Cell on 'Cell' at /Board/Cell)": which object threw. Empty for an object outside a scene.
+std::string Culprit(const Object* context) {
+    if (const auto* object = dynamic_cast<const SceneObject*>(context))
+        return " (in '" + object->name + "' at " + PathOf(*object) + ")";
+    const auto* component = dynamic_cast<const Component*>(context);
+    if (!component || !component->sceneObject()) return "";
+    const SceneObject& object = *component->sceneObject();
+    return " (in " + component->GetType().fullName + " on '" + object.name + "' at " + PathOf(object) + ")";
+}
+
+std::string Line(LogType type, const std::string& text, const Object* context) {
     switch (type) {
         case LogType::Error: return "[Error] " + text;
         case LogType::Assert: return "[Assert] " + text;
         case LogType::Warning: return "[Warning] " + text;
-        case LogType::Exception: return "[Exception] " + text;
+        case LogType::Exception: return "[Exception] " + text + Culprit(context);
         case LogType::Log: break;
     }
     return text;
 }
 
+// The previous run's log is kept aside; appending, one whole line per write, keeps the lines of two
+// runs sharing a folder from overwriting or tearing each other. Call with the sink lock held.
+void OpenLogFile(Sinks& s) {
+    const std::string path = s.folder + "/Player.log";
+    const std::string previous = s.folder + "/Player-prev.log";
+    if (std::rename(path.c_str(), previous.c_str()) != 0 && errno != ENOENT)
+        std::fprintf(stderr, "[Warning] Cannot keep the previous log as '%s': %s\n", previous.c_str(), std::strerror(errno));
+    s.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (s.file < 0) {
+        s.fileFailed = true;
+        std::fprintf(stderr, "[Error] Cannot open the log file '%s': %s\n", path.c_str(), std::strerror(errno));
+    }
+}
+
 // Call with the sink lock held.
 void WriteToFile(Sinks& s, const std::string& line) {
-    if (!s.file && !s.fileFailed && !s.folder.empty()) {
-        std::string path = s.folder + "/Player.log";
-        s.file = std::fopen(path.c_str(), "w");
-        if (!s.file) {
-            s.fileFailed = true;
-            std::fprintf(stderr, "[Error] Cannot open the log file '%s': %s\n", path.c_str(), std::strerror(errno));
-        }
+    if (s.file < 0 && !s.fileFailed && !s.folder.empty()) OpenLogFile(s);
+    if (s.file < 0) return;
+    const std::string whole = line + "\n";
+    std::size_t done = 0;
+    while (done < whole.size()) {
+        const ssize_t n = ::write(s.file, whole.data() + done, whole.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
     }
-    if (!s.file) return;
-    std::fputs(line.c_str(), s.file);
-    std::fputc('\n', s.file);
-    std::fflush(s.file);
 }
 
 void Write(LogType type, const std::string& text, const Object* context) {
@@ -75,7 +109,7 @@ void Write(LogType type, const std::string& text, const Object* context) {
         EventDepthGuard guard;
         Application::logMessageReceived.Invoke(text, std::string(), type);
     }
-    const std::string line = Line(type, text);
+    const std::string line = Line(type, text, context);
     Sinks& s = sinks();
     std::lock_guard lock(s.lock);
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -96,8 +130,8 @@ void Debug::SetLogFolder(const std::string& folder) {
     Sinks& s = sinks();
     std::lock_guard lock(s.lock);
     if (folder == s.folder) return;
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
+    if (s.file >= 0) ::close(s.file);
+    s.file = -1;
     s.fileFailed = false;
     s.folder = folder;
 }

@@ -3,11 +3,12 @@
 //
 // Every message goes, in this order, to Application::logMessageReceived(text, stackTrace, type)
 // on the calling thread, then to the sinks: stderr (warnings, errors and exceptions prefixed with
-// their type, e.g. "[Error] ..."), Player.log in the log folder once one is set (same lines,
-// flushed per line), and every live ScopedCapture. Stack traces are not collected: stackTrace is
-// always "". A handler of logMessageReceived may log; such nested lines reach the event up to
-// three levels deep and the sinks always, so a handler that logs on every line cannot recurse
-// forever. May be called from any thread; the sinks are serialised by one lock.
+// their type, e.g. "[Error] ..."; an exception line with a context in a scene ends with the object
+// that threw, " (in Game.Cell on 'Cell' at /Board/Cell)"), Player.log in the log folder once one
+// is set (same lines, each written whole), and every live ScopedCapture. Stack traces are not
+// collected: stackTrace is always "". A handler of logMessageReceived may log; such nested lines
+// reach the event up to three levels deep and the sinks always, so a handler that logs on every
+// line cannot recurse forever. May be called from any thread; the sinks are serialised by one lock.
 
 #include <cstddef>
 #include <exception>
@@ -32,9 +33,11 @@ void LogException(const std::string& text, const Object* context = nullptr);
 /// Logs a caught exception as type Exception with the text "<Name>: <what>".
 void LogException(const std::exception& e, const Object* context = nullptr);
 
-/// Player.log goes into `folder`: the file is opened, truncated, with the next line. Setting the
-/// folder in use again changes nothing; an empty folder closes the file. When the file cannot be
-/// opened, one error line says so on stderr and lines go to stderr only until the folder changes.
+/// Player.log goes into `folder`: with the next line, the Player.log there is renamed Player-prev.log
+/// and a new one is begun; lines are appended, so a second run sharing the folder never overwrites
+/// or tears them. Setting the folder in use again changes nothing; an empty folder closes the file.
+/// When the file cannot be opened, one error line says so on stderr and lines go to stderr only
+/// until the folder changes.
 /// Application calls this when the data folder is settled.
 void SetLogFolder(const std::string& folder);
 

@@ -13,6 +13,7 @@ std::optional<std::string> g_dataPath;
 std::string g_memoryClipboard;
 std::function<std::string()> g_readClipboard;
 std::function<void(const std::string&)> g_writeClipboard;
+bool g_paused = false;
 
 bool Settle(const std::string& commandLineDir) {
     g_dataPath = DataDir::Resolve(commandLineDir);
@@ -52,6 +53,12 @@ void Application::SetFocus(bool focused) {
     focusChanged(focused);
 }
 
+void Application::SetPaused(bool paused) {
+    if (paused == g_paused) return;
+    g_paused = paused;
+    Scheduler::BroadcastApplicationPause(paused);
+}
+
 std::string Application::systemCopyBuffer() { return g_readClipboard ? g_readClipboard() : g_memoryClipboard; }
 
 void Application::SetSystemCopyBuffer(const std::string& text) {
@@ -73,6 +80,7 @@ void Application::Reset() {
     targetFrameRate = -1;
     runInBackground = false;
     isFocused = true;
+    g_paused = false;
     g_memoryClipboard.clear();
     g_readClipboard = nullptr;
     g_writeClipboard = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Application services: platform flags, version text, the data folder, quit requests, the
-// clipboard, and the application-wide notices (every log message, focus changes, quitting).
+// clipboard, and the application-wide notices (every log message, focus and pause changes, quitting).
 //
 // Main thread only, except logMessageReceived, which fires on whichever thread logged (see
 // Engine::Debug) and may be subscribed to from any thread.
@@ -67,6 +67,10 @@ struct Application {
     /// For drivers: the window gained or lost the focus. Sets isFocused, sends OnApplicationFocus to
     /// every behaviour, then fires focusChanged. A call that changes nothing does nothing.
     static void SetFocus(bool focused);
+    /// For drivers: the app went to the background (the window was minimised, or the system sent the
+    /// app away) or came back. Sends OnApplicationPause to every behaviour; a call that changes
+    /// nothing does nothing, so a window both minimised and sent away pauses once.
+    static void SetPaused(bool paused);
 
     /// The clipboard text: the system clipboard under a window driver, else a string kept in memory
     /// (headless runs and tests), so copy and paste still work within the run.
@@ -86,7 +90,8 @@ struct Application {
     static inline Event<> quitting;
 
     /// Back to the state at start-up (tests): data folder unsettled and Player.log closed, no quit
-    /// request, default frame rate, background, focus, an empty in-memory clipboard. Event handlers stay.
+    /// request, default frame rate, background, focus, not paused, an empty in-memory clipboard.
+    /// Event handlers stay.
     static void Reset();
 };
 

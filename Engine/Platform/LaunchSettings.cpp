@@ -2,10 +2,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
+
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {
+
+// "0.333": the largest --dt, rounded down so that the figure shown is itself accepted.
+std::string MaximumDt() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", std::floor(Time::kDefaultMaximumDeltaTime * 1000.0) / 1000.0);
+    return text;
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -60,8 +70,11 @@ std::optional<LaunchSettings> LaunchSettings::Parse(const std::vector<std::strin
             }
         } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, settings.dt) || !std::isfinite(settings.dt) || settings.dt <= 0 || settings.dt > 1) {
-                error = "--dt needs seconds above 0 and at most 1, not '" + text + "'";
+            // A longer frame would be clamped, and game time would fall behind the virtual clock.
+            if (!ParseNumber(text, settings.dt) || !std::isfinite(settings.dt) || settings.dt <= 0 ||
+                settings.dt > Time::kDefaultMaximumDeltaTime) {
+                error = "--dt needs seconds above 0 and at most " + MaximumDt() +
+                        " (the longest frame the engine accounts for), not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {

@@ -12,7 +12,7 @@ namespace Engine {
 struct LaunchSettings {
     bool headless = false;
     int frames = -1;               ///< frames to run before quitting; -1 runs until quit (or the script ends)
-    double dt = 1.0 / 60.0;        ///< headless: seconds per frame
+    double dt = 1.0 / 60.0;        ///< headless: seconds per frame, at most Time::kDefaultMaximumDeltaTime
     std::optional<std::uint32_t> seed;
     std::string dataDir;           ///< empty: the default data dir
     std::string assetsDir;         ///< empty: $RULO_ASSETS_DIR, else the compiled-in Assets folder

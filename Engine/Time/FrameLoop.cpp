@@ -24,7 +24,7 @@ struct PhaseHandler {
 struct LoopState {
     std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>();
     double lastNow = 0;
-    float accumulator = 0;
+    double accumulator = 0;  // a float would drift from game time over a long run
     std::vector<PhaseHandler> handlers;
     std::uint64_t nextToken = 1;
 };
@@ -50,7 +50,8 @@ void FixedSteps() {
     const float frameTime = Time::time;
     while (l.accumulator >= Time::fixedDeltaTime) {
         l.accumulator -= Time::fixedDeltaTime;
-        Time::fixedTime += Time::fixedDeltaTime;
+        Time::fixedTimeAsDouble += Time::fixedDeltaTime;
+        Time::fixedTime = static_cast<float>(Time::fixedTimeAsDouble);
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;

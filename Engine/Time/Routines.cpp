@@ -43,6 +43,11 @@ bool OwnerAlive(const Record& r) {
     return r.ownerSlot == 0 || ObjectSlots::Lookup(r.ownerSlot, r.ownerGeneration) != nullptr;
 }
 
+// The log context of the routine's failures; nullptr without a (live) owner.
+const Object* Owner(const Record& r) {
+    return r.ownerSlot == 0 ? nullptr : ObjectSlots::Lookup(r.ownerSlot, r.ownerGeneration);
+}
+
 void MarkStopped(Record& r) {
     if (r.stopped) return;
     r.stopped = true;
@@ -102,16 +107,27 @@ void Resume(Record& r) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            Debug::LogException(e);
+            Debug::LogException(e, Owner(r));
         } catch (...) {
-            Debug::LogException("Exception: unknown exception in a routine");
+            Debug::LogException("Exception: unknown exception in a routine", Owner(r));
         }
     }
     if (r.handle.done()) Finish(r);
 }
 
-bool Due(const RoutineWait& wait) {
+// A predicate that throws is logged and stops its routine, as a throwing step does.
+bool PredicateHolds(Record& r) {
+    bool holds = false;
+    if (!SafeCall([&] { holds = r.handle.promise().wait.predicate(); }, Owner(r))) {
+        MarkStopped(r);
+        return false;
+    }
+    return holds;
+}
+
+bool Due(Record& r) {
     using Kind = RoutineWait::Kind;
+    const RoutineWait& wait = r.handle.promise().wait;
     switch (wait.kind) {
         // A routine that suspended on something other than our awaitables goes on next pass.
         case Kind::Ready: return true;
@@ -119,7 +135,7 @@ bool Due(const RoutineWait& wait) {
         case Kind::GameSeconds: return Time::frameCount > wait.frame && Time::timeAsDouble >= wait.until;
         case Kind::RealSeconds:
             return Time::frameCount > wait.frame && FrameLoop::clock().Now() >= wait.until;
-        case Kind::Until: return Time::frameCount > wait.frame && wait.predicate && wait.predicate();
+        case Kind::Until: return Time::frameCount > wait.frame && wait.predicate && PredicateHolds(r);
         default: return false;
     }
 }
@@ -218,7 +234,7 @@ void ResumeWhere(Pred due) {
             MarkStopped(*r);
             continue;
         }
-        if (due(r->handle.promise().wait)) Resume(*r);
+        if (due(*r)) Resume(*r);
     }
     --s.walking;
     batch.clear();
@@ -230,7 +246,7 @@ void ResumeWhere(Pred due) {
 void Routines::ResumeDue() { ResumeWhere(Due); }
 
 void Routines::ResumeEndOfFrame() {
-    ResumeWhere([](const RoutineWait& wait) { return wait.kind == RoutineWait::Kind::EndOfFrame; });
+    ResumeWhere([](const Record& r) { return r.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame; });
 }
 
 void Routines::Reset() {

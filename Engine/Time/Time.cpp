@@ -14,7 +14,8 @@ void Time::Reset() {
     timeScale = 1;
     fixedDeltaTime = 0.02f;
     fixedTime = 0;
-    maximumDeltaTime = 1.0f / 3.0f;
+    fixedTimeAsDouble = 0;
+    maximumDeltaTime = kDefaultMaximumDeltaTime;
     inFixedTimeStep = false;
 }
 

@@ -17,8 +17,11 @@ struct Time {
     static inline int frameCount = 0;            ///< frames begun so far; 1 during the first frame
     static inline float timeScale = 1;           ///< a negative value is read as 0
     static inline float fixedDeltaTime = 0.02f;
-    static inline float fixedTime = 0;
-    static inline float maximumDeltaTime = 1.0f / 3.0f;  ///< longest frame the loop accounts for
+    static inline float fixedTime = 0;            ///< scaled time of the latest fixed step
+    static inline double fixedTimeAsDouble = 0;   ///< fixedTime, accumulated without float rounding
+    /// The longest frame the loop accounts for, unless the game changes maximumDeltaTime.
+    static constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;
+    static inline float maximumDeltaTime = kDefaultMaximumDeltaTime;
     static inline bool inFixedTimeStep = false;
 
     /// Back to the state before the first frame (tests, engine restart).

@@ -1,16 +1,48 @@
 #include "Engine/Platform/Audio/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
 #include "Engine/Audio/AudioMixer.h"
 
 namespace Engine {
+namespace {
+
+// ALSA prints lines of its own to stderr for every device it fails to open; without a sound card
+// they would bury the one line the caller logs. SDL loads the library itself at run time, so its
+// error printer is silenced through the same library, for as long as this lives.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        m_library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!m_library) return;
+        m_setHandler = reinterpret_cast<SetHandler>(dlsym(m_library, "snd_lib_error_set_handler"));
+        if (m_setHandler) m_setHandler(&Silent);
+    }
+    ~QuietAlsa() {
+        if (m_setHandler) m_setHandler(nullptr);  // ALSA's own printer again
+        if (m_library) dlclose(m_library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* m_library = nullptr;
+    SetHandler m_setHandler = nullptr;
+};
+
+}  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() { Stop(); }
 
 bool SdlAudioDevice::Open(std::string& error) {
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return error = SDL_GetError(), false;
     SDL_AudioSpec want{};
     want.freq = 48000;

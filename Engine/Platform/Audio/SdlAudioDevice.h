@@ -16,6 +16,7 @@ public:
     ~SdlAudioDevice() override;
 
     /// Opens the default output; false with `error` set (and nothing left open) when none opens.
+    /// The sound library prints nothing of its own meanwhile: `error` is the whole report.
     bool Open(std::string& error);
 
     const char* name() const override { return "sdl"; }

@@ -126,6 +126,10 @@ bool SdlDriver::PollEvents() {
         if (m_input.Translate(event)) continue;
         if (event.type == SDL_QUIT) {
             Application::Quit();
+        } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+            Application::SetPaused(true);
+        } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+            Application::SetPaused(false);
         } else if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); break;
@@ -134,6 +138,10 @@ bool SdlDriver::PollEvents() {
                     m_input.Reset();
                     Application::SetFocus(false);
                     break;
+                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
+                // A minimised window comes back restored or maximised, whichever it was before.
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: Application::SetPaused(false); break;
                 default: break;
             }
         }

@@ -5,7 +5,9 @@
 //  - mouse, touch, keys and text go to the Input queue (SdlInput);
 //  - resizes go to Screen::SetPlatformSize; Screen::SetResolution/SetFullScreen from the game
 //    resize the window or make it full screen (the nearest display mode, else the desktop's);
-//  - focus changes go to Application::SetFocus; closing the window is Application::Quit.
+//  - focus changes go to Application::SetFocus; closing the window is Application::Quit;
+//  - minimising the window, or the system sending the app to the background, is
+//    Application::SetPaused(true); restoring it, or the app's return, SetPaused(false).
 // Frames run on the steady clock and are paced by vertical sync (Screen::vSyncCount) or, with it
 // off, by Application::targetFrameRate; unpaced when both are off. While the window has no focus
 // and Application::runInBackground is false, no frames run: PollEvents waits for events instead.

@@ -1,6 +1,7 @@
 #include "Engine/Core/Debug.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,7 +12,10 @@
 #include <vector>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/HookRecorder.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine {
 namespace {
@@ -105,6 +109,41 @@ TEST(Debug, SafeCallLogsWhatWasThrownAsAnException) {
     EXPECT_EQ(records[1].text, "Exception: unknown exception");
 }
 
+using DebugInScene = RecorderTest;
+
+// The text handed to handlers and captures stays as logged; the lines on stderr and in Player.log
+// say which object threw.
+TEST_F(DebugInScene, ExceptionLinesNameTheObjectThatThrew) {
+    auto folder = std::filesystem::temp_directory_path() / ("rulo-debug-culprit-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    SceneObject* board = SceneObject::Create("Board");
+    SceneObject* cell = SceneObject::Create("Cell");
+    cell->transform()->SetParent(board->transform());
+    auto* behaviour = cell->AddComponent<HookRecorder>();
+    Object loose;
+
+    Debug::SetLogFolder(folder.string());
+    Debug::ScopedCapture capture;
+    testing::internal::CaptureStderr();
+    Debug::LogException("Exception: from a component", behaviour);
+    Debug::LogException(std::out_of_range("from an object"), cell);
+    Debug::LogException("Exception: from nothing in a scene", &loose);
+    Debug::LogError("an error keeps its text", behaviour);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    Debug::SetLogFolder("");
+
+    const std::string expected =
+        "[Exception] Exception: from a component (in Tests.HookRecorder on 'Cell' at /Board/Cell)\n"
+        "[Exception] IndexOutOfRangeException: from an object (in 'Cell' at /Board/Cell)\n"
+        "[Exception] Exception: from nothing in a scene\n"
+        "[Error] an error keeps its text\n";
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(ReadFile(folder / "Player.log"), expected);
+    EXPECT_EQ(capture.records()[0].text, "Exception: from a component");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Debug, HandlerThatLogsOnEveryLineStopsAfterThreeNestedLevels) {
     EventToken token = Application::logMessageReceived.Add(
         [](const std::string&, const std::string&, LogType) { Debug::Log("echo"); });
@@ -114,7 +153,7 @@ TEST(Debug, HandlerThatLogsOnEveryLineStopsAfterThreeNestedLevels) {
     EXPECT_EQ(capture.Count(LogType::Log), 4u);
 }
 
-TEST(Debug, PlayerLogIsTruncatedThenGetsOneLinePerMessage) {
+TEST(Debug, PlayerLogKeepsThePreviousRunAsideThenGetsOneLinePerMessage) {
     auto folder = std::filesystem::temp_directory_path() / ("rulo-debug-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Player.log") << "from an earlier run\n";
@@ -128,6 +167,50 @@ TEST(Debug, PlayerLogIsTruncatedThenGetsOneLinePerMessage) {
 
     EXPECT_EQ(written, "first\n[Error] second\n");
     EXPECT_EQ(ReadFile(folder / "Player.log"), written);
+    EXPECT_EQ(ReadFile(folder / "Player-prev.log"), "from an earlier run\n");
+    std::filesystem::remove_all(folder);
+}
+
+// A second run starting while the first still logs: neither may write holes (NUL bytes) or torn
+// lines into the other's log.
+TEST(Debug, OverlappingRunsKeepEveryLineWhole) {
+    auto folder = std::filesystem::temp_directory_path() / ("rulo-debug-overlap-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string padding(200, 'x');
+    Debug::SetLogFolder(folder.string());
+    for (int i = 0; i < 20; ++i) Debug::Log("first run " + padding);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Debug::SetLogFolder("");
+        Debug::SetLogFolder(folder.string());
+        for (int i = 0; i < 5; ++i) Debug::Log("second run");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int i = 0; i < 5; ++i) Debug::Log("first run goes on");
+    Debug::SetLogFolder("");
+
+    std::string all;
+    for (const char* name : {"Player.log", "Player-prev.log"}) {
+        const std::string text = ReadFile(folder / name);
+        EXPECT_EQ(text.find('\0'), std::string::npos) << name;
+        all += text;
+    }
+    std::istringstream lines(all);
+    int first = 0, second = 0, goesOn = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "first run " + padding) ++first;
+        else if (line == "second run") ++second;
+        else if (line == "first run goes on") ++goesOn;
+        else ADD_FAILURE() << "torn line: " << line.substr(0, 40);
+    }
+    EXPECT_EQ(first, 20);
+    EXPECT_EQ(second, 5);
+    EXPECT_EQ(goesOn, 5);
     std::filesystem::remove_all(folder);
 }
 

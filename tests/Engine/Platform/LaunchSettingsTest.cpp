@@ -43,7 +43,7 @@ TEST(LaunchSettings, DefaultsWithoutArguments) {
 TEST(LaunchSettings, RejectsBadArgumentsWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--dt", "0"}, {"--dt", "nan"},
-        {"--dt", "2"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--assets"}, {"--assets", ""}, {"--fullscreen"},
+        {"--dt", "2"}, {"--dt", "0.5"}, {"--dt", "0.34"}, {"--seed", "-3"}, {"--data-dir", ""}, {"--assets"}, {"--assets", ""}, {"--fullscreen"},
         {"--size"}, {"--size", "640"}, {"--size", "0x10"}, {"--size", "10x-1"}, {"--size", "640x360x2"},
         {"--size", "20000x10"}, {"--size", " 64x64"}, {"--script"}, {"--script", ""}, {"--screenshot", ""},
     };
@@ -52,4 +52,14 @@ TEST(LaunchSettings, RejectsBadArgumentsWithAReason) {
         EXPECT_FALSE(LaunchSettings::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(LaunchSettings, DtGoesUpToTheLongestFrameTheLoopAccountsFor) {
+    std::string error;
+    auto longest = LaunchSettings::Parse({"--dt", "0.333"}, error);
+    ASSERT_TRUE(longest) << error;
+    EXPECT_DOUBLE_EQ(longest->dt, 0.333);
+
+    EXPECT_FALSE(LaunchSettings::Parse({"--dt", "0.5"}, error));
+    EXPECT_EQ(error, "--dt needs seconds above 0 and at most 0.333 (the longest frame the engine accounts for), not '0.5'");
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/Object.h"
 #include "Engine/EngineTest.h"
 #include "Engine/Time/FrameLoop.h"
@@ -127,4 +129,36 @@ TEST_F(RoutinesTest, StopFromInsideTheRoutineFreesItAtItsNextSuspension) {
     Frames(3);
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(Routines::IsRunning(self));
+}
+
+TEST_F(RoutinesTest, ThrowingStepsAndPredicatesAreLoggedWithTheOwnerAndStopOnlyTheirRoutine) {
+    Owner owner;
+    Debug::ScopedCapture capture;
+    int checks = 0;
+    RoutineHandle predicate = Routines::Start(owner, [](int& n) -> Routine {
+        co_await WaitUntil([&n]() -> bool {
+            if (++n == 2) throw std::runtime_error("predicate broke");
+            return false;
+        });
+    }(checks));
+    RoutineHandle step = Routines::Start(owner, []() -> Routine {
+        co_await NextFrame();
+        throw std::out_of_range("step broke");
+    }());
+    RoutineHandle bystander = Routines::Start(Record(log, "other"));
+    Frames(4);
+
+    EXPECT_EQ(checks, 2) << "a predicate that threw is not asked again";
+    EXPECT_FALSE(Routines::IsRunning(predicate));
+    EXPECT_FALSE(Routines::IsRunning(step));
+    EXPECT_FALSE(Routines::IsRunning(bystander));
+    EXPECT_EQ(log, (std::vector<std::string>{"other@0", "other@1", "other@2"}));
+    const auto records = capture.records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].text, "IndexOutOfRangeException: step broke");
+    EXPECT_EQ(records[1].text, "Exception: predicate broke");
+    for (const auto& record : records) {
+        EXPECT_EQ(record.type, LogType::Exception);
+        EXPECT_TRUE(record.context == Ref<Object>(&owner)) << record.text;
+    }
 }

@@ -30,3 +30,18 @@ TEST(SdlAudioDevice, DeviceThreadPullsFromTheMixerUntilStopped) {
     device.Stop();
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "");
 }
+
+// Without a sound card ALSA would print its own lines; the caller's one line is the whole report.
+TEST(SdlAudioDevice, FailedOpenPrintsNothingOfItsOwn) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    Engine::SdlAudioDevice device;
+    std::string error;
+    testing::internal::CaptureStderr();
+    const bool opened = device.Open(error);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    device.Stop();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "");
+    if (opened) GTEST_SKIP() << "a sound card answered";
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(printed, "");
+}

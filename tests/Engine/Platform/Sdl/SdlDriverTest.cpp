@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/EngineTest.h"
 #include "Engine/Input/Cursor.h"
 #include "Engine/Platform/Application.h"
@@ -115,6 +117,40 @@ TEST_F(SdlDriver, QuitAndFocusReachTheApplication) {
     SDL_PushEvent(&quit);
     driver.PollEvents();
     EXPECT_TRUE(Application::isQuitRequested);
+}
+
+class PauseRecorder : public Engine::Behaviour {
+    ENGINE_TYPE(PauseRecorder, "Tests.PauseRecorder", Engine::Behaviour)
+public:
+    std::vector<bool> notices;
+
+protected:
+    void OnApplicationPause(bool paused) override { notices.push_back(paused); }
+};
+
+TEST_F(SdlDriver, MinimisingAndTheBackgroundPauseTheApplicationOnce) {
+    auto* recorder = Engine::SceneObject::Create("Listener")->AddComponent<PauseRecorder>();
+    const auto pushApp = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
+    Push(SDL_WINDOWEVENT_MINIMIZED);
+    pushApp(SDL_APP_WILLENTERBACKGROUND);
+    driver.PollEvents();
+    Push(SDL_WINDOWEVENT_RESTORED);
+    driver.PollEvents();
+    pushApp(SDL_APP_WILLENTERBACKGROUND);
+    driver.PollEvents();
+    pushApp(SDL_APP_DIDENTERFOREGROUND);
+    Push(SDL_WINDOWEVENT_RESTORED);
+    driver.PollEvents();
+    Push(SDL_WINDOWEVENT_MINIMIZED);
+    driver.PollEvents();
+    Push(SDL_WINDOWEVENT_MAXIMIZED);
+    driver.PollEvents();
+
+    EXPECT_EQ(recorder->notices, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
 TEST_F(SdlDriver, ClipboardIsTheSystemsWhileOpen) {
