@@ -13,11 +13,6 @@
 #include "QvTools/Common/Scene/LoadScene.h"
 #include "QvTools/Common/Scene/QvSceneManager.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
-#include "QvTools/LocalData/GMLocalSpaceData.h"
-#include "QvTools/LocalData/LocalDataLoader.h"
-#include "QvTools/LocalData/LocalDataSlot.h"
-#include "QvTools/LocalData/LocalDataSlotCtrl.h"
-#include "QvTools/LocalData/_LocalDataSlot.h"
 #include "QvTools/Pool/DeactivePoolItem.h"
 #include "QvTools/Tools/Crash/ProgramCrashManager.h"
 #include "QvTools/Tools/Time/QvTime.h"
@@ -54,10 +49,6 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<BehaviourReference>();
     Engine::TypeRegistry::Register<QvHandle>();
     Engine::TypeRegistry::Register<IOSGizmos>();
-    Engine::TypeRegistry::Register<LocalDataLoader>();
-    Engine::TypeRegistry::Register<GMLocalSpaceData>();
-    Engine::TypeRegistry::Register<_LocalDataSlot>();
-    Engine::TypeRegistry::Register<LocalDataSlot>();
-    Engine::TypeRegistry::Register<LocalDataSlotCtrl>();
+    RegisterLocalDataTypes();
 }
 }

@@ -34,4 +34,7 @@ void RegisterFsmSoundActionTypes();
 void RegisterFsmSceneObjectActionTypes();
 /// Registers the fade actions.
 void RegisterFsmFadeActionTypes();
+/// Registers the prepared-slot loader, its buttons and the developer-scene marker; nothing in
+/// builds without the save tools (RULO_SAVE_TOOLS off).
+void RegisterLocalDataTypes();
 }

@@ -13,7 +13,12 @@ FileLock::Result FileLock::Acquire(const std::string& path, std::string& error) 
     Release();
     // flock, not fcntl: fcntl locks belong to the process, so they would not keep out a second
     // holder in the same process, and SQLite's own fcntl locks on the database must not mix with ours.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // flock needs no write access, so a lock file we may only read locks as well.
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) return Result::ReadOnly;
+    }
     if (fd < 0) {
         error = std::strerror(errno);
         return Result::Failed;

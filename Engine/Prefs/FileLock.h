@@ -11,7 +11,7 @@ namespace Engine {
 
 class FileLock {
 public:
-    enum class Result { Locked, Busy, Failed };
+    enum class Result { Locked, Busy, Failed, ReadOnly };
 
     FileLock() = default;
     ~FileLock() { Release(); }
@@ -19,8 +19,10 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     /// Creates `path` when missing and takes the lock without waiting. Busy when another holder has
-    /// it (another process, or another FileLock of this one); Failed, with `error` set, when the
-    /// file cannot be opened or locked. A lock already held is released first.
+    /// it (another process, or another FileLock of this one); ReadOnly when the file is missing
+    /// and its folder or file system does not let this process make it, so there is nothing to
+    /// lock (a lock file this process may only read still locks); Failed, with `error` set, when
+    /// the file cannot be opened or locked otherwise. A lock already held is released first.
     Result Acquire(const std::string& path, std::string& error);
     /// Lets the lock go; a no-op when none is held.
     void Release();

@@ -87,8 +87,8 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     State& state = g_state;
     if (state.changed.empty() && !state.cleared) return true;
-    // In memory the open already logged why nothing is saved; one line is enough.
-    if (!state.store) return false;
+    // In memory or read-only, the open already said that nothing is saved; one line is enough.
+    if (!state.store || state.store->isReadOnly()) return false;
     std::string error;
     if (!state.store->Write(state.cleared, state.entries, state.changed, error)) {
         Debug::LogError("PlayerPrefs.Save: cannot write '" + state.path + "' (" + error + "); the changes stay pending");
@@ -111,7 +111,7 @@ bool PlayerPrefs::Open(const std::string& path) {
 bool PlayerPrefs::Close() {
     if (!g_state.opened) return true;
     const bool saved = Save();
-    if (!saved && g_state.store)
+    if (!saved && g_state.store && !g_state.store->isReadOnly())
         Debug::LogError("PlayerPrefs.Close: the unsaved changes to '" + g_state.path + "' are lost");
     Reset();
     return saved;

@@ -19,6 +19,9 @@
 //   renamed, never deleted, to prefs.sqlite3.corrupt-<UTC time>, journal and all, and a fresh store
 //   is used instead (the line names both paths; the fresh store is saved as usual);
 // - it cannot be opened for other reasons (permissions, I/O errors): it is left as it is.
+// A store this process may read but not change (a read-only file, folder or file system, or a
+// folder where no lock file can be made) is read, and the line says that saves are off; Save and
+// Close then report false quietly while changes are pending.
 //
 // Main thread only. A child forked while a store is open must not use PlayerPrefs at all.
 
@@ -44,17 +47,19 @@ struct PlayerPrefs {
 
     /// Writes the pending changes in one transaction. True when nothing is pending afterwards (so
     /// true, and no write, when nothing changed). On failure: one error line, the file keeps its
-    /// last saved state, the changes stay pending for the next Save, and false.
+    /// last saved state, the changes stay pending for the next Save, and false. A store in memory
+    /// or read-only gives false without a line: its open said so.
     static bool Save();
 
     /// Uses the store at `path` from now on (tests; the game uses the data folder's store, opened
     /// on first use). A store already open elsewhere is closed first, saving it. Opening the path
-    /// already open does nothing. True when the entries are backed by the file, false when the
-    /// store could not be used and the run goes on in memory (see above).
+    /// already open does nothing. True when the entries were read from the file (also when it is
+    /// read-only), false when the store could not be used and the run goes on in memory (see above).
     static bool Open(const std::string& path);
     /// Saves, closes the store and lets other processes have it; the next use opens it again.
     /// What the engine's shutdown calls last, after every OnDestroy. Returns Save's result; on
-    /// failure the pending changes are lost, with a second error line saying so.
+    /// failure the pending changes are lost, with a second error line saying so (none in memory
+    /// or read-only).
     static bool Close();
     /// Closes without saving and forgets every entry (tests). The next use opens the data folder's store.
     static void Reset();

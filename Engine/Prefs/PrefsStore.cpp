@@ -1,7 +1,10 @@
 #include "Engine/Prefs/PrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -11,6 +14,7 @@
 #include <optional>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Prefs/LogText.h"
 #include "Engine/Prefs/SqliteStatement.h"
 
 namespace Engine {
@@ -104,7 +108,7 @@ void ReadEntries(SqliteDatabase& db, PrefEntries& entries) {
                                                              : static_cast<float>(rows.ColumnDouble(2));
             break;
         case kString: entries[key] = rows.ColumnText(2); break;
-        default: throw OpenFailure{Failure::Unreadable, "unknown kind of value under key '" + key + "'"};
+        default: throw OpenFailure{Failure::Unreadable, "unknown kind of value under key " + LogText::Quote(key)};
         }
     }
 }
@@ -115,26 +119,90 @@ void CreateSchema(SqliteDatabase& db) {
     db.Execute(sql.c_str());
 }
 
-// Opens `path` into `db` and reads it, or makes the schema when the file was missing.
-std::optional<OpenFailure> Load(SqliteDatabase& db, const std::string& path, PrefEntries& entries) {
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// Empties the folder's entry of a file SQLite may have made at `path`, journal and all.
+void RemoveWithCompanions(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    for (const char* suffix : kCompanions) fs::remove(path + suffix, ignored);
+}
+
+// Makes the rename of a file in `folder` survive a power cut; the store works without it.
+void SyncFolder(const fs::path& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Makes a fresh store at the missing `path`. It is built under another name and renamed into
+// place once whole: a process killed meanwhile leaves only that temporary file, which holds
+// nothing of the player's and is simply made again.
+void Create(const std::string& path) {
+    const std::string building = path + ".new";
+    RemoveWithCompanions(building);
+    try {
+        SqliteDatabase db;
+        db.Open(building);
+        db.Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+        db.Execute("BEGIN EXCLUSIVE");
+        CreateSchema(db);
+        db.Execute("COMMIT");
+    } catch (const SqliteError& e) {
+        // Nothing at `path` is unreadable: the folder or the disk failed us.
+        RemoveWithCompanions(building);
+        throw OpenFailure{Failure::Unusable, OneLine(e.what())};
+    }
+    std::error_code code;
+    fs::rename(building, path, code);
+    if (code) {
+        RemoveWithCompanions(building);
+        throw OpenFailure{Failure::Unusable, "cannot put the fresh store in place: " + code.message()};
+    }
+    SyncFolder(fs::path(path).parent_path());
+}
+
+// Whether this process may change the store at `path`: SQLite writes the file and makes its
+// journal in the file's folder. False, with `reason`, when either is read-only to it.
+bool Writable(const std::string& path, std::string& reason) {
+    const fs::path folder = fs::path(path).parent_path();
+    for (const std::string& target : {path, folder.empty() ? std::string(".") : folder.string()}) {
+        if (access(target.c_str(), W_OK) == 0 || errno == ENOENT) continue;
+        reason = "cannot write " + Quoted(target) + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Opens `path` into `db` and reads it, making a fresh store first when the file is missing. A
+// `readOnly` store is only read, and its reason is the failure when it is missing.
+std::optional<OpenFailure> Load(SqliteDatabase& db, const std::string& path, const std::string* readOnly,
+                                PrefEntries& entries) {
     entries.clear();
     try {
         std::error_code code;
         const bool existed = fs::exists(path, code);
         if (code) throw OpenFailure{Failure::Unusable, code.message()};
-        if (existed) CheckHeader(path);
-        db.Open(path);
-        // In exclusive locking mode the lock that BEGIN EXCLUSIVE takes is kept until the
-        // connection closes, so no other SQLite user reads or writes the store while we run.
-        db.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
-        db.Execute("BEGIN EXCLUSIVE");
-        if (existed) {
-            CheckIntegrity(db);
-            CheckSchema(db);
-            ReadEntries(db, entries);
-        } else {
-            CreateSchema(db);
+        if (!existed) {
+            if (readOnly) throw OpenFailure{Failure::Unusable, *readOnly};
+            Create(path);
         }
+        CheckHeader(path);
+        db.Open(path, readOnly != nullptr);
+        // In exclusive locking mode the lock that the first transaction takes is kept until the
+        // connection closes, so no other SQLite user writes the store while we run, and while we
+        // may write, none reads it either.
+        if (readOnly) {
+            db.Execute("PRAGMA locking_mode = EXCLUSIVE");
+            db.Execute("BEGIN");
+        } else {
+            db.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+            db.Execute("BEGIN EXCLUSIVE");
+        }
+        CheckIntegrity(db);
+        CheckSchema(db);
+        ReadEntries(db, entries);
         db.Execute("COMMIT");
         return std::nullopt;
     } catch (const SqliteError& e) {
@@ -178,8 +246,6 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& error) 
     return !code;
 }
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
 const char* const kInMemory = "running on an in-memory store that is never saved";
 
 void BindValue(SqliteStatement& statement, const PrefValue& value) {
@@ -203,8 +269,11 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefEntrie
     const std::string store = "PlayerPrefs: the preference store " + Quoted(path);
     std::unique_ptr<PrefsStore> opened(new PrefsStore);
     std::string error;
+    bool lockless = false;
     switch (opened->m_lock.Acquire(path + ".lock", error)) {
     case FileLock::Result::Locked: break;
+    // Where no lock file can be made, no process of ours can write either, so reading is safe.
+    case FileLock::Result::ReadOnly: lockless = true; break;
     case FileLock::Result::Busy: Debug::LogError(store + " is in use by another process; " + kInMemory); return nullptr;
     case FileLock::Result::Failed:
         Debug::LogError(store + " cannot be opened (cannot lock " + Quoted(path + ".lock") + ": " + error + "); " +
@@ -212,8 +281,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefEntrie
         return nullptr;
     }
 
-    std::optional<OpenFailure> failure = Load(opened->m_db, path, entries);
-    if (!failure) return opened;
+    std::string readOnlyReason = "no lock file can be made in its folder";
+    const auto readOnly = [&]() -> const std::string* {
+        return lockless || !Writable(path, readOnlyReason) ? &readOnlyReason : nullptr;
+    };
+    const auto ready = [&](const std::string* reason) {
+        opened->m_readOnly = reason != nullptr;
+        if (reason) Debug::LogError(store + " is read-only (" + *reason + "); saves are off");
+        return std::move(opened);
+    };
+
+    const std::string* reason = readOnly();
+    std::optional<OpenFailure> failure = Load(opened->m_db, path, reason, entries);
+    if (!failure) return ready(reason);
     switch (failure->kind) {
     case Failure::InUse: Debug::LogError(store + " is in use by another process; " + kInMemory); return nullptr;
     case Failure::Unusable:
@@ -229,11 +309,12 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefEntrie
     }
     Debug::LogError(store + " cannot be read (" + failure->reason + "); moved it to " + Quoted(aside) +
                     " and started a fresh store");
-    if (std::optional<OpenFailure> fresh = Load(opened->m_db, path, entries)) {
+    reason = readOnly();
+    if (std::optional<OpenFailure> fresh = Load(opened->m_db, path, reason, entries)) {
         Debug::LogError(store + " cannot be created (" + fresh->reason + "); " + kInMemory);
         return nullptr;
     }
-    return opened;
+    return ready(reason);
 }
 
 bool PrefsStore::Write(bool clearFirst, const PrefEntries& entries, const PrefKeys& changed, std::string& error) {

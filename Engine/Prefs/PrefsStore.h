@@ -10,6 +10,8 @@
 //
 // Exclusion: an flock on "<path>.lock" keeps other processes of ours out before the database is
 // touched, and SQLite's exclusive locking mode keeps every other SQLite user out while it is open.
+// A fresh store is made as "<path>.new" and renamed into place once whole, so a process killed
+// while making it leaves no store (the next start makes it again), never a half-made one.
 // Main thread only.
 
 #include <memory>
@@ -35,7 +37,13 @@ public:
     /// "<path>.corrupt-<UTC time>" and a fresh store is made; one error line names both paths.
     /// Null, after one error line, when another process holds the store, or when it cannot be
     /// opened, moved aside or created; the file is then left as it was and `entries` is empty.
+    /// A store this process may read but not change (the file, its folder or the file system is
+    /// read-only, or no lock file can be made beside it) is read, with one error line saying that
+    /// saves are off, and opened read-only: see isReadOnly.
     static std::unique_ptr<PrefsStore> Open(const std::string& path, PrefEntries& entries);
+
+    /// True when the store was opened read-only; Write must not be called then.
+    bool isReadOnly() const { return m_readOnly; }
 
     /// In one transaction: deletes every stored entry when `clearFirst`, then writes each key of
     /// `changed` from `entries`, or deletes it when `entries` lacks it. False, with `error` set,
@@ -47,6 +55,7 @@ private:
 
     FileLock m_lock;
     SqliteDatabase m_db;
+    bool m_readOnly = false;
 };
 
 }  // namespace Engine

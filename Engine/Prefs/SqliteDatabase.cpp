@@ -4,10 +4,11 @@
 
 namespace Engine {
 
-void SqliteDatabase::Open(const std::string& path) {
+void SqliteDatabase::Open(const std::string& path, bool readOnly) {
     Close();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // The handle exists even on failure and carries the message; it must still be closed.
         SqliteError error(sqlite3_extended_errcode(db), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));

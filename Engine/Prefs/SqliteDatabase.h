@@ -30,10 +30,11 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    /// Opens `path` for reading and writing, creating an empty file when it is missing; an open
-    /// connection is closed first. Throws SqliteError, leaving nothing open. SQLite reads the file
-    /// only with the first statement, so a file that is no database fails there, not here.
-    void Open(const std::string& path);
+    /// Opens `path` for reading and writing, creating an empty file when it is missing, or, when
+    /// `readOnly`, for reading only, never creating it; an open connection is closed first. Throws
+    /// SqliteError, leaving nothing open. SQLite reads the file only with the first statement, so
+    /// a file that is no database fails there, not here.
+    void Open(const std::string& path, bool readOnly = false);
     /// Runs `sql`, one or more statements whose rows are not wanted. Throws SqliteError.
     void Execute(const char* sql);
     /// Rolls back the open transaction, if there is one. Never throws: it runs on failure paths.

@@ -1,5 +1,6 @@
 #pragma once
 // GMLocalSpaceData: a marker component of developer scenes; it has no fields or behaviour.
+// Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
 
 #include "Engine/Core/Behaviour.h"
 

@@ -2,6 +2,7 @@
 // LocalDataClassInfo: one record of a prepared save slot: the record key without slot suffix and
 // the record's save text. Serialisable, so prepared slots can be stored with a scene.
 // Main thread only.
+// Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
 
 #include <string>
 

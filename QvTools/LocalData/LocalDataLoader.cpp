@@ -4,42 +4,49 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Reflector.h"
+#include "Engine/Prefs/LogText.h"
 #include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/LocalTools.h"
 #include "QvTools/Tools/Extension/QvExtensionPack.h"
+#include "QvTools/Tools/Load/LenientJsonReader.h"
 
 namespace QvTool {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+JsonNode EmptyObject() {
+    JsonNode object;
+    object.kind = JsonNode::Kind::Object;
+    object.text = "{}";
+    return object;
+}
 
-// The JSON object of `text`; an empty object after an error line naming `what` otherwise.
-Json ParseObject(const std::string& text, const std::string& what) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_object()) return parsed;
-    Engine::Debug::LogError("LocalDataLoader: " + what + " is no JSON object");
-    return Json::object();
+// The JSON object of `text`, read as the save records are (raw control characters in strings
+// included); an empty object after an error line naming `what` otherwise.
+JsonNode ParseObject(const std::string& text, const std::string& what) {
+    std::string error;
+    std::optional<JsonNode> parsed = LenientJsonReader::Parse(text, error);
+    if (parsed && parsed->IsObject()) return std::move(*parsed);
+    Engine::Debug::LogError("LocalDataLoader: " + what + " is no JSON object" + (error.empty() ? "" : " (" + error + ")"));
+    return EmptyObject();
 }
 
 // The string entry `key` of `object`; nothing after an error line when it is missing or no string.
-std::optional<std::string> StringEntry(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it != object.end() && it->is_string()) return it->get<std::string>();
+std::optional<std::string> StringEntry(const JsonNode& object, const char* key) {
+    const JsonNode* entry = object.Find(key);
+    if (entry && entry->kind == JsonNode::Kind::String) return entry->text;
     Engine::Debug::LogError(std::string("LocalDataLoader: the prepared slots have no text \"") + key + "\"");
     return std::nullopt;
 }
 
-std::vector<LocalDataClassInfo> ClassInfosOf(const Json& main, int slot) {
+std::vector<LocalDataClassInfo> ClassInfosOf(const JsonNode& main, int slot) {
     const std::string suffix = LocalTools::GetSlotKey(slot);
     std::vector<LocalDataClassInfo> classes;
-    for (const auto& [name, value] : main.items()) {
-        if (!value.is_string() || name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
-        classes.push_back({name.substr(0, name.size() - suffix.size()), value.get<std::string>()});
+    for (const auto& [name, value] : main.members) {
+        if (value.kind != JsonNode::Kind::String || name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+        classes.push_back({name.substr(0, name.size() - suffix.size()), value.text});
     }
     return classes;
 }
@@ -87,10 +94,10 @@ void LocalDataLoader::DoLoad() {
     const std::string text = Unzip();
     if (text.empty()) return;
     Engine::Debug::Log("Parse Main");
-    const Json main = ParseObject(text, "the unpacked text");
+    const JsonNode main = ParseObject(text, "the unpacked text");
     Engine::Debug::Log("Parse Desc");
     const std::optional<std::string> descText = StringEntry(main, LocalTools::DescKey);
-    const Json descs = descText ? ParseObject(*descText, "the description text") : Json::object();
+    const JsonNode descs = descText ? ParseObject(*descText, "the description text") : EmptyObject();
     Engine::Debug::Log("Parse Slot And Time");
     const OrderedMap<int, std::string> slots = LocalTools::ParseSlot(StringEntry(main, LocalTools::TimeKey).value_or(""));
 
@@ -101,19 +108,19 @@ void LocalDataLoader::DoLoad() {
         const std::string descKey = std::to_string(++position);
         const std::optional<std::int64_t> ticks = InvariantNumber::ParseInt64(tickText);
         if (!ticks || *ticks < 0 || *ticks > LocalDateTime::kMaxTicks) {
-            Engine::Debug::LogError("LocalDataLoader: skipped prepared slot " + std::to_string(slot) +
-                                    ": its time \"" + tickText + "\" is no date-time");
+            Engine::Debug::LogError("LocalDataLoader: skipped prepared slot " + std::to_string(slot) + ": its time " +
+                                    Engine::LogText::Quote(tickText, '"') + " is no date-time");
             continue;
         }
         LocalDataSlotInfo info;
         info.slot = slot;
         info.ticks = *ticks;
-        const auto desc = descs.find(descKey);
-        if (desc != descs.end() && desc->is_string()) info.desc = desc->get<std::string>();
+        const JsonNode* desc = descs.Find(descKey);
+        if (desc && desc->kind == JsonNode::Kind::String) info.desc = desc->text;
         info.localClassInfo = ClassInfosOf(main, slot);
         infos.push_back(std::move(info));
     }
-    Engine::Debug::Log("descs " + descs.dump(-1, ' ', false, Json::error_handler_t::replace) + "time " + "Done! ");
+    Engine::Debug::Log("descs " + Engine::LogText::Cut(descs.text) + "time " + "Done! ");
 }
 
 void LocalDataLoader::LoadSlot(const LocalDataSlotInfo& info) {

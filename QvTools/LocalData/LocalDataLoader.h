@@ -6,7 +6,10 @@
 // of every prepared slot under its slot key ("Rulo.PlayerData_3") mapped to its save text;
 // "QvLocalTimeKey" the save-time table text of the prepared slots; "QvLocalDescKey" a JSON text of
 // an object mapping "1", "2", ... to the description of the first, second, ... slot other than 0.
-// Slot 0 is never a prepared slot. Main thread only.
+// Both JSON texts are read as stored save texts are (LenientJsonReader), so the raw control
+// characters that the save-text writer leaves in values are taken as they stand. Slot 0 is never a
+// prepared slot. Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
+// Main thread only.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // LocalDataSlot: a prepared-slot button that writes its slot's info text (number, description,
 // save time) into an interface text. Main thread only.
+// Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
 
 #include "Engine/Core/Reflector.h"
 #include "Engine/Core/Ref.h"

@@ -2,6 +2,7 @@
 // LocalDataSlotCtrl: the scene-placed manager of the prepared-slot buttons of a developer scene.
 // When set up it makes one button per prepared slot of its loader (the pool's template is the
 // first button) and shows each; a clicked button loads its slot through LoadSlot. Main thread only.
+// Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
 
 #include "Engine/Core/EventList.h"
 #include "Engine/Core/Reflector.h"

@@ -1,6 +1,7 @@
 #pragma once
 // LocalDataSlotInfo: a prepared save slot: its number, save time, description and records.
 // Serialisable, so prepared slots can be stored with a scene. Main thread only.
+// Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
 
 #include <cstdint>
 #include <string>

@@ -2,13 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/Debug.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/_LocalData.h"
+
+#if RULO_SAVE_TOOLS
+#include "Engine/Core/Debug.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Prefs/LogText.h"
 #include "QvTools/Tools/Load/_LocalDataMainLocalSpaceInfo.h"
 #include "QvTools/Tools/Utility/QvTools.h"
+#endif
 
 namespace QvTool {
 
@@ -57,11 +61,13 @@ void LocalTools::Reset() {
     mLocalPah.clear();
 }
 
-void LocalTools::SaveAllData() {
+bool LocalTools::SaveAllData() {
     SetUp();
-    for (_LocalData* data : listDatas) data->SaveData();
+    // A copy: a record's save may create another record, which appends to the list.
+    const std::vector<_LocalData*> records = listDatas;
+    for (_LocalData* data : records) data->SaveData();
     SaveLastTime();
-    Engine::PlayerPrefs::Save();
+    return Engine::PlayerPrefs::Save();
 }
 
 int LocalTools::CurSlotIndex() {
@@ -212,6 +218,7 @@ void LocalTools::AddLocalData(_LocalData* data) {
     listDatas.push_back(data);
 }
 
+#if RULO_SAVE_TOOLS
 // SECTION save export folder --------------------------------------------------------------------
 
 namespace {
@@ -241,7 +248,8 @@ _LocalDataMainLocalSpaceInfo ReadIndexForExport() {
     try {
         return QvTools::BinaryReadOf<_LocalDataMainLocalSpaceInfo>(LocalTools::_MainLocalSpaceFileName());
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("LocalData - the export index cannot be read, every slot is written: ") + e.what());
+        Engine::Debug::LogError("LocalData - the export index cannot be read, every slot is written: " +
+                                Engine::LogText::Cut(e.what()));
         return {};
     }
 }
@@ -292,7 +300,7 @@ void ImportRecordFile(const std::string& className, int slot) {
     try {
         LocalTools::PrefsSetString(LocalTools::GetKey(className, slot), QvTools::BinaryReadOf<std::string>(path));
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("LocalData - Load To Cur the record file cannot be read: ") + e.what());
+        Engine::Debug::LogError("LocalData - Load To Cur the record file cannot be read: " + Engine::LogText::Cut(e.what()));
         return;
     }
     if (LocalTools::_IsLogLocalSpace2) Engine::Debug::Log("LocalData - Load To Cur 成功的加载了文件 " + path);
@@ -305,7 +313,8 @@ std::vector<std::string> SafeClassNames(const std::vector<std::string>& names) {
         if (LocalTools::IsSafeClassName(name))
             safe.push_back(name);
         else
-            Engine::Debug::LogError("LocalData - Load To Cur skipped a class name that is no type name: \"" + name + "\"");
+            Engine::Debug::LogError("LocalData - Load To Cur skipped a class name that is no type name: " +
+                                    Engine::LogText::Quote(name, '"'));
     }
     return safe;
 }
@@ -349,7 +358,7 @@ void LocalTools::LoadFromLocalSpace(bool forceLoad) {
     try {
         info = QvTools::BinaryReadOf<_LocalDataMainLocalSpaceInfo>(indexPath);
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("Local Data - Load To Cur the export index cannot be read: ") + e.what());
+        Engine::Debug::LogError("Local Data - Load To Cur the export index cannot be read: " + Engine::LogText::Cut(e.what()));
         return;
     }
     const std::vector<std::string> names = SafeClassNames(info.classNames);
@@ -423,5 +432,6 @@ std::string LocalTools::FormatTime(LocalDateTime time, std::string_view format) 
 }
 
 // END SECTION save export folder ----------------------------------------------------------------
+#endif
 
 }  // namespace QvTool

@@ -28,7 +28,10 @@ struct LocalTools {
     static constexpr const char* DescKey = "QvLocalDescKey";
 
     /// Every record's SaveData (a record class's own first), the slot's time stamp, then a flush.
-    static void SaveAllData();
+    /// A record created by a record's save is written from the next SaveAllData on. False when
+    /// the flush failed (after the store's error line): the changes stay pending, so a caller that
+    /// keeps its request for a save (GameManager.NeedSave) gets them written at its next chance.
+    static bool SaveAllData();
 
     static int CurSlotIndex();
     /// A different slot is stored under "QvLocalSlotKey" (not flushed) and every record reloads
@@ -96,11 +99,13 @@ struct LocalTools {
     static inline bool _IsLogLocalSpace1 = true;
     static inline bool _IsLogLocalSpace2 = true;
 
+#if RULO_SAVE_TOOLS
     // SECTION save export folder ----------------------------------------------------------------
     // Developer tools (never the game) copy every slot of the save-time table to binary files and
     // back: the index "LocalSpaceInfo.sav" (a _LocalDataMainLocalSpaceInfo: slot times and record
     // keys) and one file per record and slot, named by its preference key plus ".sav", holding
     // the stored save text. Main thread only; the files are written and read synchronously.
+    // Built with the other save tools only where RULO_SAVE_TOOLS is on (not in release builds).
 
     static constexpr const char* _FileFormatName = ".sav";
     /// The export folder, ending in "/": on first read, when none was set, the data folder
@@ -130,6 +135,7 @@ struct LocalTools {
     /// by two digits; other characters kept ("MMdd-hh:mm:ss" gives "0101-12:00:00" for noon).
     static std::string FormatTime(LocalDateTime time, std::string_view format);
     // END SECTION save export folder ------------------------------------------------------------
+#endif
 
     /// Forgets every record and this state (tests): the next use sets up again from the store.
     static void Reset();

@@ -1,10 +1,15 @@
 #include "QvTools/LocalData/_LocalData.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Prefs/LogText.h"
+#include "Engine/Prefs/PlayerPrefs.h"
 #include "QvTools/Tools/Utility/InvariantNumber.h"
 #include "QvTools/LocalData/LocalTools.h"
 #include "QvTools/LocalData/SaveTextWriter.h"
@@ -14,12 +19,48 @@ namespace QvTool {
 
 namespace {
 
-// Keeps an unreadable save text before the next save overwrites it; false when it cannot be written.
+bool HoldsExactly(const std::filesystem::path& path, const std::string& text) {
+    std::error_code code;
+    if (std::filesystem::file_size(path, code) != text.size() || code) return false;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text;
+}
+
+// Keeps an unreadable stored text before the next save overwrites it: "<key>.corrupt" in the data
+// folder, else the first free "<key>.corrupt-<n>" from 2 on, so that no copy is ever overwritten.
+// A copy that already holds these very bytes is kept as the copy. False when none can be written.
 bool CopyAside(const std::string& key, const std::string& text, std::string& path) {
-    path = (std::filesystem::path(Engine::Application::persistentDataPath()) / (key + ".corrupt")).string();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return static_cast<bool>(file);
+    const std::filesystem::path folder(Engine::Application::persistentDataPath());
+    for (int n = 1;; ++n) {
+        path = (folder / (key + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n)))).string();
+        // "x": made here or not at all, so a copy written meanwhile by anyone stays as it is.
+        if (std::FILE* file = std::fopen(path.c_str(), "wbx")) {
+            const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+            return std::fclose(file) == 0 && written;
+        }
+        if (errno != EEXIST) return false;
+        if (HoldsExactly(path, text)) return true;
+    }
+}
+
+// One error line for an unreadable stored entry of a record, whose text is copied aside.
+void ReportUnreadable(const std::string& key, const std::string& stored, const std::string& what) {
+    std::string path;
+    const bool kept = CopyAside(key, stored, path);
+    Engine::Debug::LogError("LocalData Load Failed, " + key + " " + what + "; its defaults are used and the text is " +
+                            (kept ? "kept in " + path : "lost: " + path + " cannot be written"));
+}
+
+// The text of the number stored under the preference key `key` where a record keeps its save text;
+// nothing when it holds a text. Reading an entry as another kind gives the default given, which
+// tells the kinds apart.
+std::optional<std::string> StoredNumber(const std::string& key) {
+    using Engine::PlayerPrefs;
+    if (!PlayerPrefs::HasKey(key) || PlayerPrefs::GetString(key, "?") != "?" || PlayerPrefs::GetString(key, "") != "")
+        return std::nullopt;
+    const int number = PlayerPrefs::GetInt(key, 0);
+    if (number == PlayerPrefs::GetInt(key, 1)) return std::to_string(number);
+    return InvariantNumber::FormatFloat(PlayerPrefs::GetFloat(key));
 }
 
 }  // namespace
@@ -49,7 +90,7 @@ int _LocalData::GetInt(const std::string& key) const {
     const std::string text = GetData(key);
     if (text.empty()) return 0;
     if (auto value = InvariantNumber::ParseInt32(text)) return *value;
-    Engine::Debug::LogError("Parse error ! " + text);
+    Engine::Debug::LogError("Parse error ! " + Engine::LogText::Cut(text));
     return 0;
 }
 
@@ -57,7 +98,7 @@ float _LocalData::GetFloat(const std::string& key) const {
     const std::string text = GetData(key);
     if (text.empty()) return 0.0f;
     if (auto value = InvariantNumber::ParseFloat(text)) return *value;
-    Engine::Debug::LogError("Parse error ! " + text);
+    Engine::Debug::LogError("Parse error ! " + Engine::LogText::Cut(text));
     return 0.0f;
 }
 
@@ -71,6 +112,9 @@ void _LocalData::LoadData() {
             LoadData(LastJsonText);
             return;
         }
+        const std::string storeKey = LocalTools::GetCurrentLocalKey(key);
+        if (const std::optional<std::string> number = StoredNumber(storeKey))
+            ReportUnreadable(storeKey, *number, "is no text but the number " + *number);
     }
     CreateDefaultData();
 }
@@ -90,12 +134,7 @@ std::optional<JsonNode> _LocalData::ReadSaveText(const std::string& jsonText) co
     std::optional<JsonNode> root = LenientJsonReader::Parse(jsonText, error);
     if (root && root->IsObject()) return root;
     if (root) error = "the text is not an object";
-    const std::string key = LocalTools::GetCurrentLocalKey(MainKey());
-    std::string path;
-    const bool kept = CopyAside(key, jsonText, path);
-    Engine::Debug::LogError("LocalData Load Failed, " + key + " is not a JSON object (" + error +
-                            "); its defaults are used and the text is " +
-                            (kept ? "kept in " + path : "lost: " + path + " cannot be written"));
+    ReportUnreadable(LocalTools::GetCurrentLocalKey(MainKey()), jsonText, "is not a JSON object (" + error + ")");
     return std::nullopt;
 }
 

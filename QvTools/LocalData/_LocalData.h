@@ -69,7 +69,8 @@ public:
     /// Removes this record's entry of the current slot from the store; the values stay in memory.
     void DeleteData();
     /// (Re)loads from the store under the current slot: the stored text, or the defaults when
-    /// there is none or it is "".
+    /// there is none or it is "". An entry stored as a number, which no record writes, also gives
+    /// the defaults, with an error line and the number kept as for a text that is no JSON object.
     void LoadData();
 
     /// The record of class T, created, loaded and registered (also in LocalTools) on first request.
@@ -88,7 +89,9 @@ protected:
     _LocalData() = default;
 
     /// The object of a stored save text. When the text is not a JSON object: an error line, the
-    /// text copied to "<key>.corrupt" in the data folder, and nothing, so the defaults are used.
+    /// text copied to "<key>.corrupt" in the data folder (or, when that name holds another copy,
+    /// "<key>.corrupt-2", "-3", ...: no copy is ever overwritten), and nothing, so the defaults
+    /// are used.
     std::optional<JsonNode> ReadSaveText(const std::string& jsonText) const;
 
 private:

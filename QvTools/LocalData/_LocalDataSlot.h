@@ -2,6 +2,7 @@
 // _LocalDataSlot: the base of a prepared-slot button. It shows one prepared save slot (OnRefresh)
 // and, clicked with the left pointer button, loads it into the current slot through
 // LocalDataSlotCtrl::LoadSlot. Clicks with other buttons are ignored. Main thread only.
+// Developer tooling, built where RULO_SAVE_TOOLS is on (not in release builds).
 
 #include <optional>
 

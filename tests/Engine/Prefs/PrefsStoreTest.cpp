@@ -1,5 +1,9 @@
 #include "Engine/Prefs/PrefsStore.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +211,92 @@ TEST_F(PrefsStore, StoreThatCannotBeOpenedLeavesNothingBehind) {
     EXPECT_TRUE(capture.Contains(LogType::Error, "'" + store + "' cannot be opened ("));
     EXPECT_TRUE(std::filesystem::is_directory(store));
     EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+}
+
+TEST_F(PrefsStore, KillWhileAFreshStoreIsMadeLeavesNoStoreOrAWholeOne) {
+    // Each round kills the child at another moment of making its fresh store; the next start must
+    // find no store or a whole one, never one it takes for corrupt.
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Signal started;
+        const pid_t child = Spawn([&]() -> int {
+            started.Raise();
+            PrefEntries entries;
+            auto opened = Engine::PrefsStore::Open(store, entries);
+            for (;;) pause();
+        });
+        ASSERT_TRUE(started.Wait());
+        usleep(static_cast<useconds_t>(round * 70));
+        kill(child, SIGKILL);
+        ASSERT_EQ(WaitFor(child), -SIGKILL);
+
+        ScopedCapture capture;
+        PrefEntries entries;
+        EXPECT_TRUE(Engine::PrefsStore::Open(store, entries));
+        EXPECT_EQ(capture.Count(LogType::Error), 0u);
+        // Nothing moved aside, and nothing half-made left over.
+        EXPECT_EQ(FilesStartingWith("prefs.sqlite3"), (std::vector<std::string>{"prefs.sqlite3", "prefs.sqlite3.lock"}));
+    }
+}
+
+TEST_F(PrefsStore, ReadOnlyStoreIsReadWithOneLineAndSavesStayQuiet) {
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const perms readOnlyFolder = readOnly | perms::owner_exec | perms::group_exec | perms::others_exec;
+    const perms everyone = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
+                           perms::others_read | perms::others_write;
+    struct Case {
+        const char* what;
+        perms folder;
+        perms file;
+        std::optional<perms> lock;  // none: no lock file, and none can be made
+    };
+    const Case cases[] = {
+        {"read-only file", perms::all, readOnly, everyone},
+        {"read-only folder without a lock file", readOnlyFolder, everyone, std::nullopt},
+        {"read-only folder, file and lock file", readOnlyFolder, readOnly, readOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::permissions(dir, perms::all);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Fill({{"kept", 7}});
+        const std::string lock = store + ".lock";
+        if (c.lock) std::filesystem::permissions(lock, *c.lock);
+        else std::filesystem::remove(lock);
+        std::filesystem::permissions(store, c.file);
+        std::filesystem::permissions(dir, c.folder);
+
+        const pid_t child = Spawn([&] {
+            if (!HonourFileModes()) return 98;
+            ScopedCapture capture;
+            int failures = 0;
+            if (!Engine::PlayerPrefs::Open(store) || Engine::PlayerPrefs::GetInt("kept") != 7) failures |= 1;
+            if (capture.Count(LogType::Error) != 1 ||
+                !capture.Contains(LogType::Error, "the preference store '" + store + "' is read-only (") ||
+                !capture.Contains(LogType::Error, "saves are off"))
+                failures |= 2;
+            Engine::PlayerPrefs::SetInt("new", 1);
+            if (Engine::PlayerPrefs::Save() || Engine::PlayerPrefs::Save() || Engine::PlayerPrefs::Close())
+                failures |= 4;
+            if (capture.Count(LogType::Error) != 1) failures |= 8;
+            return failures;
+        });
+        EXPECT_EQ(WaitFor(child), 0);
+
+        std::filesystem::permissions(dir, perms::all);
+        std::filesystem::permissions(store, everyone);
+        // Nothing was moved aside, and no journal or other file was left.
+        const std::vector<std::string> files = c.lock ? std::vector<std::string>{"prefs.sqlite3", "prefs.sqlite3.lock"}
+                                                      : std::vector<std::string>{"prefs.sqlite3"};
+        EXPECT_EQ(FilesStartingWith("prefs.sqlite3"), files);
+        PrefEntries entries;
+        ASSERT_TRUE(Engine::PrefsStore::Open(store, entries));
+        EXPECT_EQ(entries, (PrefEntries{{"kept", 7}}));
+    }
 }
 
 }  // namespace

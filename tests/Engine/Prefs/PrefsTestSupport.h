@@ -125,6 +125,13 @@ inline pid_t Spawn(const std::function<int()>& body) {
     _exit(code);
 }
 
+/// For a forked child that tests file modes: root ignores them, so a root child becomes nobody.
+/// False when it cannot.
+inline bool HonourFileModes() {
+    if (geteuid() != 0) return true;
+    return setgid(65534) == 0 && setuid(65534) == 0;
+}
+
 /// Waits for `pid`: its exit code, or -signal when a signal ended it.
 inline int WaitFor(pid_t pid) {
     int status = 0;

@@ -1,3 +1,6 @@
+// Builds without the save tools (RULO_SAVE_TOOLS off) have none of this to test.
+#if RULO_SAVE_TOOLS
+
 #include "QvTools/LocalData/LocalDataLoader.h"
 
 #include <string>
@@ -60,6 +63,26 @@ TEST_F(LocalDataLoader, UnpacksTheSlotsOtherThanZeroWithTheirDescriptionsAndReco
     EXPECT_FALSE(log.Contains(LogType::Log, "Start Unzip"));
 }
 
+TEST_F(LocalDataLoader, RawControlCharactersLeftBySaveTextsAreRead) {
+    // The save-text writer leaves every control character but \b \t \n \f \r raw.
+    const std::string t = std::to_string(kMarch);
+    const std::string text = "{\"Test.TextData_1\": \"{\\\"Value\\\":\\\"a\x01\x1f" "b\\\"}\","
+                             " \"QvLocalTimeKey\": \"1:" + t + "\","
+                             " \"QvLocalDescKey\": \"{\\\"1\\\":\\\"raw\x02\\\"}\"}";
+    QvTool::LocalDataLoader* loader = MakeLoader(QvTool::QvExtension::Zip(text));
+    Engine::Debug::ScopedCapture log;
+
+    const auto& slots = loader->SlotInfo();
+
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0].desc, "raw\x02");
+    ASSERT_EQ(slots[0].localClassInfo.size(), 1u);
+    EXPECT_EQ(slots[0].localClassInfo[0].jsonText, "{\"Value\":\"a\x01\x1f" "b\"}");
+    loader->LoadSlot(slots[0]);
+    EXPECT_EQ(TextData::instance().GetData(ED_Text::Value), "a\x01\x1f" "b");
+}
+
 TEST_F(LocalDataLoader, DateStringUsesTheTwelveHourClock) {
     QvTool::LocalDataSlotInfo info;
     info.ticks = QvTool::LocalDateTime::FromParts(2024, 3, 5, 15, 4, 9).ticks;
@@ -114,3 +137,5 @@ TEST_F(LocalDataLoader, DamagedContentIsLoggedAndSkipped) {
         EXPECT_TRUE(log.Contains(LogType::Error, c.error));
     }
 }
+
+#endif

@@ -1,3 +1,6 @@
+// Builds without the save tools (RULO_SAVE_TOOLS off) have none of this to test.
+#if RULO_SAVE_TOOLS
+
 #include "QvTools/LocalData/LocalDataSlotCtrl.h"
 
 #include <string>
@@ -105,3 +108,5 @@ TEST_F(LocalDataSlotCtrl, AButtonWithoutASlotLoadsNothing) {
     Click(loose, PointerEventData::InputButton::Left);
     EXPECT_EQ(score.GetData(ED_Score::LevelScore), "30");
 }
+
+#endif

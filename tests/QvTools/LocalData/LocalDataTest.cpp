@@ -1,6 +1,7 @@
 #include "QvTools/LocalData/LocalDataTest.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -9,7 +10,14 @@
 
 using namespace LocalDataTestRecords;
 using QvTool::LocalTools;
-using LocalData = SaveRecordTest;
+
+class LocalData : public SaveRecordTest {
+protected:
+    /// Where the n-th copy of an unreadable record text is kept (n from 1).
+    std::filesystem::path CopyPath(const std::string& key, std::size_t n) const {
+        return dir / (key + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n)));
+    }
+};
 
 namespace {
 
@@ -65,19 +73,66 @@ TEST_F(LocalData, StoredTextFillsMissingAndEmptyKeysWithDefaultsAndDropsUnknownO
 TEST_F(LocalData, TextThatIsNoJsonObjectGivesDefaultsAndIsCopiedAside) {
     const std::vector<std::string> bads = {"not json", "[1, 2]", R"({"TotalScore":"15")", R"("TotalScore")",
                                            "{\"a\":" + std::string(200, '[')};
-    for (const std::string& bad : bads) {
-        SCOPED_TRACE(bad);
+    for (std::size_t i = 0; i < bads.size(); ++i) {
+        SCOPED_TRACE(bads[i]);
         Restart();
-        Engine::PlayerPrefs::SetString("Test.ScoreData", bad);
+        Engine::PlayerPrefs::SetString("Test.ScoreData", bads[i]);
         Engine::Debug::ScopedCapture log;
 
         ScoreData& data = ScoreData::instance();
 
         EXPECT_EQ(data.GetData(ED_Score::TotalScore), "");
         EXPECT_EQ(data.GetData(ED_Score::HighestScore), "1");
+        // Each copy gets a name of its own.
+        const std::filesystem::path copy = CopyPath("Test.ScoreData", i + 1);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Test.ScoreData is not a JSON object"));
-        EXPECT_EQ(ReadFile(dir / "Test.ScoreData.corrupt"), bad);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kept in " + copy.string()));
+        EXPECT_EQ(ReadFile(copy), bads[i]);
     }
+    for (std::size_t i = 0; i < bads.size(); ++i) EXPECT_EQ(ReadFile(CopyPath("Test.ScoreData", i + 1)), bads[i]);
+
+    // The same text read again is the copy already kept.
+    Restart();
+    Engine::PlayerPrefs::SetString("Test.ScoreData", bads[1]);
+    Engine::Debug::ScopedCapture log;
+    ScoreData::instance();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kept in " + CopyPath("Test.ScoreData", 2).string()));
+    EXPECT_FALSE(std::filesystem::exists(CopyPath("Test.ScoreData", bads.size() + 1)));
+}
+
+TEST_F(LocalData, RecordEntryThatIsNoTextGivesDefaultsAndIsCopiedAside) {
+    struct Case {
+        std::function<void()> store;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {[] { Engine::PlayerPrefs::SetInt("Test.ScoreData", 15); }, "15"},
+        {[] { Engine::PlayerPrefs::SetFloat("Test.ScoreData", 2.5f); }, "2.5"},
+    };
+    std::size_t copies = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        Restart();
+        c.store();
+        Engine::Debug::ScopedCapture log;
+
+        ScoreData& data = ScoreData::instance();
+
+        EXPECT_EQ(data.GetData(ED_Score::TotalScore), "");
+        EXPECT_EQ(data.GetData(ED_Score::HighestScore), "1");
+        const std::filesystem::path copy = CopyPath("Test.ScoreData", ++copies);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Test.ScoreData is no text"));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kept in " + copy.string()));
+        EXPECT_EQ(ReadFile(copy), c.kept);
+    }
+    // An entry stored as the empty text is no damage: the defaults, silently.
+    Restart();
+    Engine::PlayerPrefs::SetString("Test.ScoreData", "");
+    Engine::Debug::ScopedCapture log;
+    EXPECT_EQ(ScoreData::instance().GetData(ED_Score::HighestScore), "1");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(LocalData, LoadingAnEmptyTextLogsAndKeepsTheValues) {
@@ -128,6 +183,21 @@ TEST_F(LocalData, NumbersParseInvariantlyAndBadTextsReadAsZero) {
     data.AddFloat(ED_Score::TotalScore, 0.25f);
     EXPECT_EQ(data.GetData(ED_Score::TotalScore), "5.25");
     EXPECT_EQ(data.GetData(std::string("NoSuchKey")), "");
+}
+
+TEST_F(LocalData, HugeValuesAreCutInLogLines) {
+    ScoreData& data = ScoreData::instance();
+    const std::string huge = std::string(8 << 20, '7') + "x";
+    data.SetData(ED_Score::TotalScore, huge);
+    Engine::Debug::ScopedCapture log;
+
+    EXPECT_EQ(data.GetInt(ED_Score::TotalScore), 0);
+    EXPECT_EQ(data.GetFloat(ED_Score::TotalScore), 0.0f);
+
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Parse error ! 777"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "(8388609 bytes)"));
+    for (const Engine::Debug::LogRecord& record : log.records()) EXPECT_LT(record.text.size(), 1000u);
 }
 
 TEST_F(LocalData, AddIntClampsInsteadOfWrapping) {

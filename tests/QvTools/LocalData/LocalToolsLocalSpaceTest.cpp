@@ -1,3 +1,6 @@
+// Builds without the save tools (RULO_SAVE_TOOLS off) have none of this to test.
+#if RULO_SAVE_TOOLS
+
 // The save export folder of LocalTools: record files, the index, and the import back.
 
 #include <algorithm>
@@ -219,3 +222,5 @@ TEST_F(LocalToolsLocalSpace, TimesUseTheTwelveHourClock) {
         EXPECT_EQ(QvTool::LocalTools::FormatTime(LocalDateTime::FromParts(2024, 3, 5, c.hour, 4, 9), "MMdd-hh:mm:ss yy"), c.text) << c.hour;
     }
 }
+
+#endif

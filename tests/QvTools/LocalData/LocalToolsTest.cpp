@@ -1,13 +1,51 @@
 #include "QvTools/LocalData/LocalDataTest.h"
 
+#include <sqlite3.h>
+
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Debug.h"
+
+namespace LocalToolsTestRecords {
+enum class ED_Late { Value };
+}
+ENGINE_ENUM_NAMES(LocalToolsTestRecords::ED_Late, Value)
+
+namespace LocalToolsTestRecords {
+
+class LateData : public QvTool::LocalData<LateData, ED_Late> {
+public:
+    static constexpr std::string_view fullName = "Test.LateData";
+};
+
+// Its save reads a record that the read itself creates, so the record list grows mid-save.
+class SpawningData : public QvTool::LocalData<SpawningData, ED_Late> {
+public:
+    static constexpr std::string_view fullName = "Test.SpawningData";
+    std::string SaveData() override {
+        SetData(ED_Late::Value, LateData::instance().GetData(ED_Late::Value) + "seen");
+        return LocalData::SaveData();
+    }
+};
+
+}  // namespace LocalToolsTestRecords
+
 using namespace LocalDataTestRecords;
+using namespace LocalToolsTestRecords;
 using QvTool::LocalDateTime;
 using LocalTools = SaveRecordTest;
 
 namespace {
+
+// Runs `sql` on the store file with a connection of its own; the store must be closed.
+void ExecuteOnFile(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK);
+}
 
 std::vector<std::pair<int, std::int64_t>> Entries(const QvTool::OrderedMap<int, LocalDateTime>& table) {
     std::vector<std::pair<int, std::int64_t>> entries;
@@ -59,6 +97,42 @@ TEST_F(LocalTools, SaveAllDataWritesEveryRecordStampsTheSlotAndFlushes) {
     EXPECT_EQ(Engine::PlayerPrefs::GetString("Test.ScoreData"), R"({"LevelScore":"", "TotalScore":"15", "HighestScore":"1"})");
     EXPECT_EQ(Engine::PlayerPrefs::GetString("Test.TextData"), R"({"Value":""})");
     EXPECT_EQ(Engine::PlayerPrefs::GetString("QvLocalTimeKey"), "0:638397072000000000");
+}
+
+TEST_F(LocalTools, SaveAllDataSurvivesARecordCreatedWhileSaving) {
+    SpawningData::instance();
+    TextData::instance();
+
+    EXPECT_TRUE(QvTool::LocalTools::SaveAllData());
+
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Test.SpawningData"), R"({"Value":"seen"})");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Test.TextData"), R"({"Value":""})");
+    EXPECT_EQ(QvTool::LocalTools::GetAllData().size(), 3u);
+    // The record made by that save is an ordinary record from then on.
+    EXPECT_TRUE(QvTool::LocalTools::SaveAllData());
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Test.LateData"), R"({"Value":""})");
+}
+
+TEST_F(LocalTools, SaveAllDataSaysWhetherTheFlushWorked) {
+    const std::filesystem::path file = dir / "prefs.sqlite3";
+    ScoreData::instance().SetData(ED_Score::TotalScore, "1");
+    ASSERT_TRUE(QvTool::LocalTools::SaveAllData());
+    Engine::PlayerPrefs::Close();
+    ExecuteOnFile(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.value LIKE '%\"13\"%'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Engine::PlayerPrefs::Open(file.string());
+
+    ScoreData::instance().SetData(ED_Score::TotalScore, "13");
+    Engine::Debug::ScopedCapture log;
+    EXPECT_FALSE(QvTool::LocalTools::SaveAllData());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "refused"));
+
+    // A caller that keeps its request for a save after the failure succeeds at the next chance.
+    ScoreData::instance().SetData(ED_Score::TotalScore, "14");
+    EXPECT_TRUE(QvTool::LocalTools::SaveAllData());
+    Engine::PlayerPrefs::Reset();
+    Engine::PlayerPrefs::Open(file.string());
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Test.ScoreData"), R"({"LevelScore":"", "TotalScore":"14", "HighestScore":"1"})");
 }
 
 TEST_F(LocalTools, TimeTableStampsOncePerSecondAndKeepsSlotOrder) {
