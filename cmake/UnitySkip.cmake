@@ -1,0 +1,45 @@
+# Library sources kept out of unity batches (paths from the source root); see BuildSpeed.cmake.
+set(RULO_UNITY_SKIP
+    Engine/Audio/AudioLoaders.cpp
+    Engine/Audio/SynthRecipe.cpp
+    Engine/Core/Scheduler.cpp
+    Engine/Events/BaseRaycaster.cpp
+    Engine/Events/EventSystem.cpp
+    Engine/Events/StandaloneInputModule.cpp
+    Engine/Input/Input.cpp
+    Engine/Input/InputActionAssetReader.cpp
+    Engine/Input/InputActionSystem.cpp
+    Engine/Input/InputSystem.cpp
+    Engine/Input/Joystick.cpp
+    Engine/Input/Keyboard.cpp
+    Engine/Input/Mouse.cpp
+    Engine/Input/Touchscreen.cpp
+    Engine/Particles/ParticleSystem.cpp
+    Engine/Platform/Image/ImageCodec.cpp
+    Engine/Prefs/PlayerPrefs.cpp
+    Engine/Prefs/PrefsStore.cpp
+    Engine/Render/Camera.cpp
+    Engine/Render/RenderPipeline.cpp
+    Engine/Render/Renderer.cpp
+    Engine/Render/Screen.cpp
+    Engine/Render/SortingLayer.cpp
+    Engine/Render/SpriteLoaders.cpp
+    Engine/Render/Texture2D.cpp
+    Engine/Scene/Resources.cpp
+    Engine/Scene/SceneManager.cpp
+    Engine/Time/Clock.cpp
+    Engine/Time/FrameLoop.cpp
+    Engine/Time/Invokes.cpp
+    Engine/Time/Routines.cpp
+    Engine/UI/Canvas.cpp
+    Engine/UI/CanvasUpdateRegistry.cpp
+    Engine/UI/ImageMesh.cpp
+    Engine/UI/Selectable.cpp
+    Engine/UI/TextGenerator.cpp
+    QvTools/Common/Animation/_AnimatorStateFinishEventListener.cpp
+    QvTools/Excel/_StaticJson.cpp
+    QvTools/Fsm/Core/Variables/FsmVariableTypes.cpp
+    QvTools/Tools/Extension/QvExtensionText.cpp
+    QvTools/Tools/Load/_LocalDataMainLocalSpaceInfo.cpp
+    QvTools/Tools/Utility/QvToolsMisc.cpp
+)
