@@ -1,0 +1,128 @@
+// The authored content the game asks for by name, loaded from the real Assets folder: the default
+// endless level and its refresh rules, and the board's sounds (short, with headroom for the mixer,
+// and the refusal clearly lower than a merge).
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioLoaders.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Resources.h"
+#include "QvTools/GlobalParm/GlobalParams.h"
+#include "QvTools/QvToolsTest.h"
+#include "Script/GamePlay/Data/SObj_RuloLevel.h"
+
+using Rulo::RuloElement;
+using Rulo::RuloState;
+using Rulo::SObj_RuloLevel;
+using GameContentTest = QvToolsTest;
+
+namespace {
+
+struct RealAssets {
+    RealAssets() {
+        Engine::Resources::SetAssetsFolder(RULO_TEST_SOURCE_DIR "/../Assets");
+        Engine::AudioLoaders::Install();
+    }
+    ~RealAssets() { Engine::Resources::SetAssetsFolder(""); }
+};
+
+/// Sign changes per second of a mono clip: a rough pitch, enough to tell a buzz from a chime.
+double Crossings(const std::vector<float>& samples, int frequency) {
+    int count = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        if ((samples[i - 1] < 0.0f) != (samples[i] < 0.0f)) ++count;
+    return count * static_cast<double>(frequency) / static_cast<double>(samples.size());
+}
+
+}  // namespace
+
+TEST_F(GameContentTest, EndlessMainIsTheHexagonOfRadiusThreeAroundItsCentre) {
+    RealAssets assets;
+    Engine::Debug::ScopedCapture log;
+    auto* level = Engine::Resources::Load<SObj_RuloLevel>("Levels/EndlessMain");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+    // Its name keys the saved board in a "name:text,..." map.
+    EXPECT_EQ(level->name.find_first_of(":,"), std::string::npos);
+    EXPECT_TRUE(level->isEndless);
+    EXPECT_TRUE(level->genernalNumsOnStart);
+    EXPECT_EQ(level->genernalNumbers, 3);
+    EXPECT_EQ(level->maxNum, 9);
+    ASSERT_EQ(level->row, 7);
+    ASSERT_EQ(level->colume, 7);
+
+    level->ResetInfos(false);
+    const RuloElement* centre = level->GetElementSafe(4, 4);
+    ASSERT_NE(centre, nullptr);
+    std::set<const RuloElement*> withinThree;
+    for (int radius = 0; radius <= 3; ++radius)
+        for (const RuloElement* cell : level->GetCircleElements(centre, radius)) withinThree.insert(cell);
+    const std::set<const RuloElement*> playable(level->realElements.begin(), level->realElements.end());
+    EXPECT_EQ(playable.size(), 37u);
+    EXPECT_EQ(playable, withinThree);
+    for (const RuloElement* cell : level->realElements) {
+        EXPECT_EQ(cell->Number(), 0) << cell->row << "," << cell->colume;
+        EXPECT_EQ(cell->State(), RuloState::None) << cell->row << "," << cell->colume;
+    }
+
+    // One ice rule and one bomb rule, each with rows.
+    ASSERT_EQ(level->rules.size(), 2u);
+    ASSERT_TRUE(level->rules[0] && level->rules[1]);
+    EXPECT_EQ(level->rules[0]->targetState, RuloState::Ice);
+    EXPECT_EQ(level->rules[1]->targetState, RuloState::Bomb);
+    EXPECT_GT(level->rules[0]->RuleInfos.Count(), 0);
+    EXPECT_GT(level->rules[1]->RuleInfos.Count(), 0);
+}
+
+TEST_F(GameContentTest, BoardSoundsAreShortWithHeadroomAndTheRefusalIsLow) {
+    RealAssets assets;
+    Engine::Debug::ScopedCapture log;
+    // The refusal is named by a parameter; everything else by the code.
+    auto* params = Engine::Resources::Load<QvTool::GlobalParams>(QvTool::GlobalParams::PATH);
+    ASSERT_NE(params, nullptr);
+    std::string refusal;
+    for (const auto& p : params->stringParams)
+        if (p.name == "soundDiable_Puzzle") refusal = p.value;
+    ASSERT_EQ(refusal, "disabled");
+
+    const std::vector<std::string> names = {"start", "bearEgg", "recollectEgg", "disabled", "eliminate01",
+                                            "eliminate02", "unlock", "explode", "hintShow", "hintLocate01",
+                                            "hintLocate02", "hintLocate03", "hintLocate04"};
+    std::vector<std::vector<float>> all;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        auto* clip = Engine::Resources::Load<Engine::AudioClip>("Sounds/" + name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->length(), 0.05f);
+        EXPECT_LE(clip->length(), 0.6f);
+        std::vector<float> samples(static_cast<std::size_t>(clip->samples() * clip->channels()));
+        ASSERT_TRUE(clip->GetData(samples, 0));
+        float peak = 0.0f;
+        for (float s : samples) peak = std::max(peak, std::abs(s));
+        // Loud enough to hear, and room for a few sounds at once before the mixer clips.
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LT(peak, 0.6f);
+        for (std::size_t k = 0; k < all.size(); ++k) EXPECT_NE(samples, all[k]) << "same as " << names[k];
+        all.push_back(samples);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+    auto crossings = [&](const std::string& name) {
+        auto* clip = Engine::Resources::Load<Engine::AudioClip>("Sounds/" + name);
+        std::vector<float> samples(static_cast<std::size_t>(clip->samples() * clip->channels()));
+        clip->GetData(samples, 0);
+        return Crossings(samples, clip->frequency());
+    };
+    const double low = crossings("disabled");
+    EXPECT_LT(low * 2, crossings("eliminate01"));
+    EXPECT_LT(low * 2, crossings("eliminate02"));
+    EXPECT_LT(low * 2, crossings("bearEgg"));
+}
