@@ -1,7 +1,21 @@
 #include "Script/RuloTypes.h"
 
-#include "QvSystem/QvSystemTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "QvSystem/QvSystemTypes.h"
+#include "Script/AD/AdDemo.h"
+#include "Script/AD/AdDemoShower.h"
+#include "Script/AD/AdManager.h"
+#include "Script/AD/AdNetConfig.h"
+#include "Script/AD/BannerAdListener.h"
+#include "Script/AD/CanShowBanner.h"
+#include "Script/AD/SetBannerAd.h"
+#include "Script/ColorConfig/ColorConfig.h"
+#include "Script/ColorConfig/ColorConfigManager.h"
+#include "Script/ColorConfig/GradientImage.h"
+#include "Script/ColorConfig/GradientImageColorConfig.h"
+#include "Script/ColorConfig/ImageColorValueSetter.h"
+#include "Script/GamePlay/Data/SObj_RefreshRules.h"
+#include "Script/GamePlay/Data/SObj_RuloLevel.h"
 #include "Script/GamePlay/Display/BombInfo.h"
 #include "Script/GamePlay/Display/RuloMergeInfo.h"
 #include "Script/GamePlay/Display/ScoreBestInfo.h"
@@ -18,12 +32,19 @@
 #include "Script/GamePlay/RuloTarget.h"
 #include "Script/GamePlay/RuloTile.h"
 #include "Script/GamePlay/RuloTip.h"
-#include "Script/GamePlay/Data/SObj_RefreshRules.h"
-#include "Script/GamePlay/Data/SObj_RuloLevel.h"
+#include "Script/Theme/ThemeConfig.h"
+#include "Script/Theme/ThemeGraphic.h"
+#include "Script/Theme/ThemeGraphics.h"
+#include "Script/Theme/ThemeLevelStepRefresh.h"
+#include "Script/Theme/ThemeManager.h"
+#include "Script/Theme/ThemeParticle.h"
+#include "Script/Theme/ThemeRefresh.h"
 
 namespace Rulo {
 void RegisterTypes() {
     QvSystem::RegisterTypes();
+
+    // The board.
     Engine::TypeRegistry::Register<SObj_RefreshRules>();
     Engine::TypeRegistry::Register<SObj_RuloLevel>();
     Engine::TypeRegistry::Register<RuloStateItem>();
@@ -42,5 +63,28 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<ScoreBestInfo>();
     Engine::TypeRegistry::Register<BombInfo>();
     Engine::TypeRegistry::Register<RuloMergeInfo>();
+
+    // Themes and colour pairs.
+    Engine::TypeRegistry::Register<ThemeConfig>();
+    Engine::TypeRegistry::Register<ThemeManager>();
+    Engine::TypeRegistry::Register<ThemeGraphic>();
+    Engine::TypeRegistry::Register<ThemeGraphics>();
+    Engine::TypeRegistry::Register<ThemeParticle>();
+    Engine::TypeRegistry::Register<ThemeLevelStepRefresh>();
+    Engine::TypeRegistry::Register<ThemeRefresh>();
+    Engine::TypeRegistry::Register<ColorConfig>();
+    Engine::TypeRegistry::Register<ColorConfigManager>();
+    Engine::TypeRegistry::Register<GradientImage>();
+    Engine::TypeRegistry::Register<GradientImageColorConfig>();
+    Engine::TypeRegistry::Register<ImageColorValueSetter>();
+
+    // Advertising glue and its stand-in view.
+    Engine::TypeRegistry::Register<QvSystem::AdManager>();
+    Engine::TypeRegistry::Register<QvSystem::AdNetConfig>();
+    Engine::TypeRegistry::Register<QvSystem::AdDemoShower>();
+    Engine::TypeRegistry::Register<QvSystem::AdDemo>();
+    Engine::TypeRegistry::Register<QvSystem::BannerAdListener>();
+    Engine::TypeRegistry::Register<QvSystem::AD::SetBannerAd>();
+    Engine::TypeRegistry::Register<CanShowBanner>();
 }
 }
