@@ -32,13 +32,13 @@ std::unique_ptr<Object> MakeClip(const std::string& path, const PcmAudio& pcm) {
     return clip;
 }
 
-using Decoder = bool (*)(const std::vector<std::uint8_t>&, PcmAudio&, std::string&);
+using Decoder = bool (*)(const std::vector<std::uint8_t>&, PcmAudio&, std::string&, std::size_t);
 
 std::unique_ptr<Object> LoadEncoded(const std::filesystem::path& file, const std::string& path, const std::vector<std::uint8_t>& bytes,
                                     Decoder decode) {
     PcmAudio pcm;
     std::string error;
-    if (!decode(bytes, pcm, error)) return Fail(file, error), nullptr;
+    if (!decode(bytes, pcm, error, AudioLoaders::maxDecodedBytes)) return Fail(file, error), nullptr;
     return MakeClip(path, pcm);
 }
 
@@ -57,11 +57,8 @@ std::unique_ptr<Object> AudioLoaders::LoadWav(const std::filesystem::path& file,
 std::unique_ptr<Object> AudioLoaders::LoadOgg(const std::filesystem::path& file, const std::string& path) {
     std::string error;
     std::shared_ptr<OggStreamData> data = OggStreamData::Make(ReadBytes(file), error);
-    // Anything the header cannot tell (or a short clip) takes the whole-file path and its errors.
-    if (!data || data->frames() <= kStreamSeconds * data->frequency()) {
-        const std::vector<std::uint8_t> bytes = data ? data->bytes() : ReadBytes(file);
-        return LoadEncoded(file, path, bytes, OggFile::Decode);
-    }
+    if (!data) return Fail(file, error), nullptr;
+    if (data->frames() <= kStreamSeconds * data->frequency()) return LoadEncoded(file, path, data->bytes(), OggFile::Decode);
     auto clip = std::make_unique<AudioClip>();
     if (!clip->InitStreamed(ClipName(path), std::move(data))) return nullptr;
     return clip;

@@ -6,6 +6,7 @@
 // kStreamSeconds loads as a streamed clip: it keeps the encoded bytes and is decoded while it plays
 // (see AudioClip.h). Main thread only.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ namespace Engine {
 struct AudioLoaders {
     /// OGG clips longer than this (in seconds) are streamed; shorter ones are decoded at load.
     static constexpr double kStreamSeconds = 10.0;
+    /// The most a clip decoded at load (WAV, or OGG up to kStreamSeconds) may take, in bytes of
+    /// float samples: 64 MiB, about three minutes of 44.1 kHz stereo. A file that would decode to
+    /// more is refused with one error line, before the samples are allocated when its header tells.
+    static inline std::size_t maxDecodedBytes = std::size_t{64} << 20;
 
     /// Registers the three loaders with Resources; a repeat call replaces them with themselves.
     static void Install();

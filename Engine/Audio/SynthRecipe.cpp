@@ -30,8 +30,8 @@ std::string Plain(float v) {
 }
 
 bool OnlyKeys(const Json& in, const std::string& path, std::initializer_list<const char*> keys, std::string& error) {
-    for (const auto& [key, value] : in.items()) {
-        (void)value;
+    for (const auto& item : in.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
             return Fail(error, path.empty() ? key : path + "." + key, "unknown key");
     }

@@ -289,9 +289,16 @@ template <class S>
 concept ReflectedStruct = std::is_class_v<S> && !std::is_base_of_v<Object, S> &&
                           requires(Reflector<S>& r) { S::Reflect(r); };
 
+namespace ReflectDetail {
+/// The fields of S, listed once by S::Reflect; defined in Reflector.h.
+template <class S>
+const ReflectionInfo& StructInfo();
+}  // namespace ReflectDetail
+
 template <ReflectedStruct S>
 struct FieldTraits<S> {
-    static const ReflectionInfo& Info();
+    // Defined inline: clang 14 cannot match an out-of-line member of a constrained partial specialisation.
+    static const ReflectionInfo& Info() { return ReflectDetail::StructInfo<S>(); }
 
     static void Copy(S& dst, const S& src, const RefRemap& remap) {
         for (const FieldInfo& f : Info().fields) f.copy(&dst, &src, remap);

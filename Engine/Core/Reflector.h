@@ -165,8 +165,8 @@ private:
     ReflectionInfo& m_info;
 };
 
-template <ReflectedStruct S>
-const ReflectionInfo& FieldTraits<S>::Info() {
+template <class S>
+const ReflectionInfo& ReflectDetail::StructInfo() {
     static const ReflectionInfo info = [] {
         ReflectionInfo built;
         Reflector<S> reflector(built);

@@ -12,6 +12,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/TypeInfo.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Script/InputScript.h"
 #include "Engine/Scene/BuildList.h"
 #include "Engine/Scene/ObjectFile.h"
 #include "Engine/Scene/ObjectFileErrors.h"
@@ -98,6 +99,8 @@ int Run(const std::string& commandLineDir) {
         const std::string name = file.filename().string();
         if (file.parent_path() == scenes && name.ends_with(".scene.json")) {
             CheckScene(file);
+        } else if (name.ends_with(".script")) {
+            InputScript::Load(file.string());
         } else if (Resources::ResourcePathOf(file, path)) {
             auto [it, added] = resources.emplace(path, file);
             if (!added) {

@@ -3,7 +3,8 @@
 //
 // Every scene file (Scenes/*.scene.json) is built, without waking anything, and unloaded again;
 // every file of a known kind under Resources/ is loaded through Resources (which also loads what
-// they refer to, each once); the build list is read and each scene it names must have its file.
+// they refer to, each once); every input script (*.script, anywhere) is parsed; the build list is
+// read and each scene it names must have its file.
 // Two files that give the same resource path are an error too. Files of no known kind (a README)
 // are skipped. A kind may add a deeper check that only this run makes (AddCheck). Each error is
 // one log line (stderr); a summary line follows. Main thread only, with no scene loaded.

@@ -81,7 +81,9 @@ bool ShapeSprite::Parse(const nlohmann::json& in, ShapeDescription& out, std::st
     }
     if (in.contains("size")) {
         Vector2 size;
-        if (!ReadVector2(in["size"], size) || size.x < 1.0f || size.y < 1.0f) return error = "size: a number or [w, h], at least 1", false;
+        // The texture is rendered at load, so a hostile size must not ask for gigabytes.
+        if (!ReadVector2(in["size"], size) || !(size.x >= 1.0f && size.y >= 1.0f && size.x <= kMaxSize && size.y <= kMaxSize))
+            return error = "size: a number or [w, h], from 1 to " + std::to_string(static_cast<int>(kMaxSize)), false;
         out.size = size;
         if (out.shape == ShapeKind::Hexagon && in["size"].is_number())
             out.size = out.pointyTop ? Vector2(size.y * kSqrt3 / 2.0f, size.y) : Vector2(size.x, size.x * kSqrt3 / 2.0f);

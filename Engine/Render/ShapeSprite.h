@@ -46,6 +46,9 @@ struct ShapeDescription {
 };
 
 struct ShapeSprite {
+    /// The largest side of a shape's texture, in pixels.
+    static constexpr float kMaxSize = 4096.0f;
+
     /// Reads a description from its JSON form; false with `error` naming the offending key.
     static bool Parse(const nlohmann::json& in, ShapeDescription& out, std::string& error);
     /// Renders the shape into a new texture of its size (at least 1x1).

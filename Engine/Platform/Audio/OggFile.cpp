@@ -1,30 +1,39 @@
 #include "Engine/Platform/Audio/OggFile.h"
 
-#include <cstdlib>
+#include <algorithm>
 
-// The decoder's code comes from the stb library; only its declarations are compiled here.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include "Engine/Platform/Audio/OggVorbisFile.h"
 
 namespace Engine {
 
-bool OggFile::Decode(const std::vector<std::uint8_t>& bytes, PcmAudio& out, std::string& error) {
-    int channels = 0, rate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &decoded);
-    if (frames <= 0 || !decoded) {
-        std::free(decoded);
-        return error = "not a readable Ogg Vorbis stream", false;
+namespace {
+
+constexpr int kChunkFrames = 4096;
+
+std::string TooLong(std::size_t maxBytes) {
+    return "decodes to more than the " + std::to_string(maxBytes) + " bytes a clip may take";
+}
+
+}  // namespace
+
+bool OggFile::Decode(const std::vector<std::uint8_t>& bytes, PcmAudio& out, std::string& error, std::size_t maxBytes) {
+    std::unique_ptr<OggVorbisFile> ogg = OggVorbisFile::Open(bytes, error);
+    if (!ogg) return false;
+    const auto channels = static_cast<std::size_t>(ogg->channels());
+    // PcmAudio counts frames in an int.
+    const std::size_t maxSamples = std::min<std::size_t>(maxBytes / sizeof(float), std::numeric_limits<int>::max());
+    if (static_cast<std::uint64_t>(ogg->frames()) > maxSamples / channels) return error = TooLong(maxBytes), false;
+    std::vector<float> samples;
+    samples.reserve(static_cast<std::size_t>(ogg->frames()) * channels);
+    std::vector<float> chunk(kChunkFrames * channels);
+    while (const int got = ogg->Read(chunk.data(), kChunkFrames)) {
+        if (samples.size() + got * channels > maxSamples) return error = TooLong(maxBytes), false;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got * channels));
     }
-    if (channels != 1 && channels != 2) {
-        std::free(decoded);
-        return error = "only mono and stereo are supported, not " + std::to_string(channels) + " channels", false;
-    }
-    out.channels = channels;
-    out.frequency = rate;
-    out.samples.resize(static_cast<std::size_t>(frames) * channels);
-    for (std::size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = decoded[i] / 32768.0f;
-    std::free(decoded);
+    if (samples.empty()) return error = "no samples", false;
+    out.channels = ogg->channels();
+    out.frequency = ogg->frequency();
+    out.samples = std::move(samples);
     return true;
 }
 

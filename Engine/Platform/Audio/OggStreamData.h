@@ -1,7 +1,8 @@
 #pragma once
 // OggStreamData: an Ogg Vorbis file kept encoded in memory, for a streamed AudioClip. Each Open
-// gives an independent decoder on the shared bytes; the decoded values are those OggFile::Decode
-// gives for the whole file. Open and the decoders: one thread at a time per decoder.
+// gives an independent decoder (an OggVorbisFile) on the shared bytes; the decoded values are
+// those OggFile::Decode gives for the whole file. Open and the decoders: one thread at a time per
+// decoder.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ namespace Engine {
 class OggStreamData : public AudioStreamData {
 public:
     /// Reads the stream's header and length without decoding it. nullptr with `error` set for data
-    /// that is not Ogg Vorbis, has no known length, or is neither mono nor stereo.
+    /// that OggVorbisFile::Open refuses, or that is longer than an int of frames.
     static std::shared_ptr<OggStreamData> Make(std::vector<std::uint8_t> bytes, std::string& error);
 
     int frames() const override { return m_frames; }

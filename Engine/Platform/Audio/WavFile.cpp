@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <limits>
 
 namespace Engine {
 
@@ -20,9 +22,35 @@ void Put32(std::ofstream& out, std::uint32_t v) {
     Put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
+std::uint32_t Get32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+// SDL allocates what a chunk claims before reading it, so every chunk it may read must fit in the
+// file first: those inside the RIFF chunk, or inside the file when the RIFF size is not plausible.
+bool ChunksFit(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return error = "not a readable WAV: no RIFF WAVE header", false;
+    const std::uint32_t riff = Get32(bytes, 4);
+    const std::size_t end = riff >= 4 && riff <= bytes.size() - 8 ? 8 + static_cast<std::size_t>(riff) : bytes.size();
+    for (std::size_t at = 12; at + 8 <= end;) {
+        const std::uint32_t size = Get32(bytes, at + 4);
+        const std::size_t left = bytes.size() - at - 8;
+        if (size > left) {
+            return error = "not a readable WAV: its '" + std::string(reinterpret_cast<const char*>(bytes.data() + at), 4) + "' chunk claims " +
+                           std::to_string(size) + " bytes where the file holds " + std::to_string(left),
+                   false;
+        }
+        // Chunks start on even offsets.
+        at += 8 + static_cast<std::size_t>(size) + (size & 1);
+    }
+    return true;
+}
+
 }  // namespace
 
-bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, PcmAudio& out, std::string& error) {
+bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, PcmAudio& out, std::string& error, std::size_t maxBytes) {
+    if (!ChunksFit(bytes, error)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return error = SDL_GetError(), false;
     SDL_AudioSpec spec;
@@ -32,6 +60,13 @@ bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, PcmAudio& out, std:
     if (spec.channels != 1 && spec.channels != 2) {
         SDL_FreeWAV(buffer);
         return error = "only mono and stereo are supported, not " + std::to_string(spec.channels) + " channels", false;
+    }
+    const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const std::size_t frames = frameBytes ? length / frameBytes : 0;
+    // PcmAudio counts frames in an int.
+    if (frames > std::min<std::size_t>(maxBytes / sizeof(float), std::numeric_limits<int>::max()) / spec.channels) {
+        SDL_FreeWAV(buffer);
+        return error = "decodes to more than the " + std::to_string(maxBytes) + " bytes a clip may take", false;
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -174,11 +175,15 @@ private:
             amount.text.pop_back();
             auto seconds = Number(amount);
             if (!seconds || *seconds < 0) return Fail(error, "wait needs seconds of 0 or more, not '" + m_tokens[1].text + "'");
+            if (*seconds > InputScript::kMaxWaitSeconds)
+                return Fail(error, "wait takes at most " + std::to_string(static_cast<int>(InputScript::kMaxWaitSeconds)) + " seconds, not '" + m_tokens[1].text + "'");
             if (*seconds > 0) m_steps.push_back({{}, 1, *seconds, m_line});
             return true;
         }
         auto frames = WholeNumber(amount);
         if (!frames || *frames < 0) return Fail(error, "wait needs a whole number of frames of 0 or more, not '" + amount.text + "'");
+        if (*frames > InputScript::kMaxWaitFrames)
+            return Fail(error, "wait takes at most " + std::to_string(InputScript::kMaxWaitFrames) + " frames, not '" + amount.text + "'");
         if (*frames > 0) m_steps.push_back({{}, *frames, 0.0, m_line});
         return true;
     }
@@ -191,6 +196,8 @@ private:
         if (m_tokens.size() > 5) {
             auto count = WholeNumber(m_tokens[5]);
             if (!count || *count < 1) return Fail(error, "drag needs 1 or more steps, not '" + m_tokens[5].text + "'");
+            if (*count > InputScript::kMaxDragSteps)
+                return Fail(error, "drag takes at most " + std::to_string(InputScript::kMaxDragSteps) + " steps, not '" + m_tokens[5].text + "'");
             steps = *count;
         }
         Add({ScriptAction::MouseMove{from}, ScriptAction::MouseButton{0, true}});
@@ -271,12 +278,18 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
     script.m_name = name;
     std::istringstream in(text);
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; std::getline(in, line) && number < std::numeric_limits<int>::max(); ++number) {
         std::vector<Token> tokens;
         std::string error;
         bool ok = Tokenise(line, tokens, error);
         if (ok && tokens.empty()) continue;
+        const std::size_t before = script.m_steps.size();
         if (ok) ok = LineParser(tokens, number, script.m_steps).Parse(error);
+        if (ok && script.m_steps.size() > kMaxSteps) {
+            script.m_steps.resize(before);
+            ok = false;
+            error = "the script takes more than " + std::to_string(kMaxSteps) + " steps";
+        }
         if (!ok) {
             Debug::LogError("Input script " + name + ":" + std::to_string(number) + ": " + error);
             script.m_complete = false;
@@ -300,8 +313,8 @@ InputScript InputScript::Load(const std::string& path) {
     return Parse(text.str(), path);
 }
 
-int InputScript::frameCount() const {
-    int frames = 0;
+std::int64_t InputScript::frameCount() const {
+    std::int64_t frames = 0;
     for (const InputScriptStep& step : m_steps) {
         if (step.seconds <= 0) frames += step.frames;
     }

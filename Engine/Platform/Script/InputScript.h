@@ -5,14 +5,15 @@
 // Coordinates are screen pixels with the origin at the BOTTOM-LEFT of the window, y up, as
 // Input::mousePosition reports them. Every command takes one frame unless said otherwise:
 //
-//   wait <n>                    n frames with no input (0 is allowed)
-//   wait <s>s                   until s seconds of frame time have passed ("wait 0.5s")
+//   wait <n>                    n frames with no input (0 to kMaxWaitFrames)
+//   wait <s>s                   until s seconds of frame time have passed ("wait 0.5s"; at most
+//                               kMaxWaitSeconds)
 //   move x y                    mouse to (x, y)
 //   down x y [button]           mouse to (x, y), then the button down (default left)
 //   up x y [button]             mouse to (x, y), then the button up
 //   click x y [button]          down, and up on the next frame (two frames)
 //   drag x1 y1 x2 y2 [steps]    down at the start, `steps` moves one per frame to the end (default
-//                               10), then up there: steps + 2 frames
+//                               10, at most kMaxDragSteps), then up there: steps + 2 frames
 //   scroll dx dy                wheel movement (dy > 0: away from the user)
 //   key <name>                  the key down, and up on the next frame (two frames)
 //   key down <name>             the key down
@@ -27,8 +28,11 @@
 //
 // Buttons: left, right, middle, back, forward or 0 to 4. Key names are KeyCodeFromName's
 // ("space", "Return", "a", "up", "F5"). Parsing stops at the first bad line: one error line names
-// the file and the line, and the commands before it stay. Main thread only.
+// the file and the line, and the commands before it stay. A line that would take the script past
+// kMaxSteps steps is a bad line, so a hostile file cannot make it hold more. Main thread only.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -66,6 +70,11 @@ struct InputScriptStep {
 
 class InputScript {
 public:
+    static constexpr int kMaxWaitFrames = 1'000'000;    ///< about 4.6 hours at 60 frames a second
+    static constexpr double kMaxWaitSeconds = 86'400.0;  ///< a day
+    static constexpr int kMaxDragSteps = 10'000;
+    static constexpr std::size_t kMaxSteps = 100'000;   ///< steps of one script, every line's together
+
     /// Parses `text`; `name` stands for the source in error lines ("<name>:<line>: <reason>").
     static InputScript Parse(const std::string& text, const std::string& name);
     /// Reads and parses a file. An unreadable file logs one error line naming it and gives an
@@ -77,7 +86,7 @@ public:
     /// False when the file could not be read or a line was bad (the script was cut there).
     bool complete() const { return m_complete; }
     /// Frames the script lasts, not counting seconds waits.
-    int frameCount() const;
+    std::int64_t frameCount() const;
 
 private:
     std::string m_name;

@@ -16,6 +16,15 @@ class JsonNode {
 public:
     enum class Kind { Null, Boolean, Number, String, Array, Object };
 
+    // Declared here and defaulted below the class: defaulted in place, clang 14 would build them
+    // while std::pair<std::string, JsonNode> is still incomplete (std::optional<JsonNode> asks).
+    JsonNode();
+    ~JsonNode();
+    JsonNode(const JsonNode&);
+    JsonNode(JsonNode&&) noexcept;
+    JsonNode& operator=(const JsonNode&);
+    JsonNode& operator=(JsonNode&&) noexcept;
+
     Kind kind = Kind::Null;
     std::string text;
     std::vector<JsonNode> items;                             ///< an array's values
@@ -26,5 +35,12 @@ public:
     /// none or this is not an object.
     const JsonNode* Find(std::string_view name) const;
 };
+
+inline JsonNode::JsonNode() = default;
+inline JsonNode::~JsonNode() = default;
+inline JsonNode::JsonNode(const JsonNode&) = default;
+inline JsonNode::JsonNode(JsonNode&&) noexcept = default;
+inline JsonNode& JsonNode::operator=(const JsonNode&) = default;
+inline JsonNode& JsonNode::operator=(JsonNode&&) noexcept = default;
 
 }  // namespace QvTool

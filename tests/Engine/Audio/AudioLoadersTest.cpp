@@ -70,6 +70,20 @@ TEST_F(AudioLoaders, BadFilesLogOneLineNamingTheFileAndGiveNoClip) {
     }
 }
 
+TEST_F(AudioLoaders, AClipOverTheDecodedSizeLimitIsRefusedWithOneLine) {
+    Engine::PcmAudio pcm{1, 8000, std::vector<float>(1000, 0.25f)};
+    std::string error;
+    std::filesystem::create_directories(assets.root / "Resources/Sounds");
+    ASSERT_TRUE(Engine::WavFile::Write(assets.root / "Resources/Sounds/long.wav", pcm, error)) << error;
+    const std::size_t limit = Engine::AudioLoaders::maxDecodedBytes;
+    Engine::AudioLoaders::maxDecodedBytes = 1000 * sizeof(float) - 1;
+    Engine::Debug::ScopedCapture log;
+    EXPECT_EQ(Resources::Load<AudioClip>("Sounds/long"), nullptr);
+    Engine::AudioLoaders::maxDecodedBytes = limit;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, AssetFolder::Label("Resources/Sounds/long.wav") + ": decodes to more than the 3999 bytes"));
+}
+
 TEST_F(AudioLoaders, TemplatesSetSourceFieldsAndTheClip) {
     assets.Write("Resources/Sounds/beep.sound.json", R"({"layers": [{"duration": 0.1}]})");
     assets.Write("Resources/Speaker.template.json", R"({"name": "Speaker", "components": [{"type": "Engine.AudioSource",

@@ -93,6 +93,8 @@ TEST(ShapeSprite, BadDescriptionsNameTheKey) {
     } cases[] = {
         {R"({"shape": "star"})", "shape"},
         {R"({"shape": "rect", "size": 0})", "size"},
+        {R"({"shape": "roundedRect", "size": 64100})", "size: a number or [w, h], from 1 to 4096"},
+        {R"({"shape": "rect", "size": [10, 1e30]})", "size"},
         {R"({"shape": "rect", "color": "nope"})", "color"},
         {R"({"shape": "hexagon", "orientation": "sideways"})", "orientation"},
         {R"({"shape": "triangle", "direction": 3})", "direction"},

@@ -79,3 +79,13 @@ TEST_F(OggStreamData, LongFilesLoadAsStreamedClipsAndGarbageIsRefused) {
     EXPECT_FALSE(Engine::OggStreamData::Make({'O', 'g', 'g', 'S', 0, 1, 2}, error));
     EXPECT_FALSE(error.empty());
 }
+
+TEST_F(OggStreamData, AWholeDecodeOverTheLimitIsRefused) {
+    const std::vector<std::uint8_t> bytes = Bytes(kToneFile);
+    const std::size_t exact = whole.samples.size() * sizeof(float);
+    Engine::PcmAudio pcm;
+    std::string error;
+    EXPECT_TRUE(Engine::OggFile::Decode(bytes, pcm, error, exact)) << error;
+    EXPECT_FALSE(Engine::OggFile::Decode(bytes, pcm, error, exact - 1));
+    EXPECT_EQ(error, "decodes to more than the " + std::to_string(exact - 1) + " bytes a clip may take");
+}

@@ -133,6 +133,11 @@ TEST(InputScript, BadLineIsLoggedWithFileAndLineAndCutsTheScript) {
         {"pad buttonSouth 1 0", "pad buttonSouth takes one number"},
         {"pad start on", "'on' is not a number"},
         {"pad rightStick 0 up", "'up' is not a number"},
+        {"drag 0 0 1 1 10001", "drag takes at most 10000 steps, not '10001'"},
+        {"drag 0 0 1 1 2000000000", "drag takes at most 10000 steps"},
+        {"wait 1000001", "wait takes at most 1000000 frames, not '1000001'"},
+        {"wait 99999999999", "wait needs a whole number of frames"},
+        {"wait 86401s", "wait takes at most 86400 seconds, not '86401s'"},
     };
     for (const Case& c : cases) {
         Debug::ScopedCapture log;
@@ -142,6 +147,25 @@ TEST(InputScript, BadLineIsLoggedWithFileAndLineAndCutsTheScript) {
         EXPECT_EQ(log.Count(LogType::Error), 1u) << c.bad;
         EXPECT_TRUE(log.Contains(LogType::Error, std::string("Input script in/run.txt:3: ") + c.reason)) << c.bad;
     }
+}
+
+TEST(InputScript, LongScriptsCountTheirFramesWithoutOverflowAndStopAtTheStepLimit) {
+    // Thousands of the longest waits add up far past the range of an int.
+    std::string waits;
+    for (int i = 0; i < 5000; ++i) waits += "wait 1000000\n";
+    InputScript longWait = InputScript::Parse(waits, "long.txt");
+    ASSERT_TRUE(longWait.complete());
+    EXPECT_EQ(longWait.frameCount(), std::int64_t{5000} * 1000000);
+
+    // Nine of the longest drags fit; the tenth would pass the step limit and is a bad line.
+    std::string drags;
+    for (int i = 0; i < 9; ++i) drags += "drag 0 0 1 1 10000\n";
+    Debug::ScopedCapture log;
+    InputScript full = InputScript::Parse(drags + "drag 0 0 1 1 10000\nclick 1 1\n", "drags.txt");
+    EXPECT_FALSE(full.complete());
+    EXPECT_EQ(full.steps().size(), 9u * 10002u);
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Input script drags.txt:10: the script takes more than 100000 steps"));
 }
 
 TEST(InputScript, UnreadableFileIsAnEmptyScriptAndOneErrorLine) {

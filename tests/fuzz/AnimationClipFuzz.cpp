@@ -1,0 +1,10 @@
+// Animation clips (.anim.json), loaded through Resources as the game loads them.
+
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    RuloFuzz::Boot();
+    RuloFuzz::Put("Resources/Fuzz/animationclip.anim.json", {data, size});
+    RuloFuzz::LoadResource("Fuzz/animationclip");
+    return 0;
+}

@@ -1,0 +1,10 @@
+// Data assets (.asset.json), loaded through Resources as the game loads them.
+
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    RuloFuzz::Boot();
+    RuloFuzz::Put("Resources/Fuzz/asset.asset.json", {data, size});
+    RuloFuzz::LoadResource("Fuzz/asset");
+    return 0;
+}

@@ -1,0 +1,10 @@
+// The per-graph variable files (.fsmvars.json), loaded through Resources as the game loads them.
+
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    RuloFuzz::Boot();
+    RuloFuzz::Put("Resources/Fuzz/fsmvars.fsmvars.json", {data, size});
+    RuloFuzz::LoadResource("Fuzz/fsmvars");
+    return 0;
+}
