@@ -323,14 +323,19 @@ std::string AdManager::userId() {
 
 bool AdManager::CanShowReward(const std::string&) const { return rewardAd != nullptr; }
 
-void AdManager::ShowReward(const std::string& id, Callback done, Callback failed, Callback click) {
+bool AdManager::BeginShow(Callback done, Callback failed) {
     if (mShowing) {
         Engine::Debug::Log(std::string(LogPrefix) + "Cur Ad Is Showing, Can't show again");
-        return;
+        return false;
     }
     mShowing = true;
     onFinishShow = std::move(done);
     onFailShow = std::move(failed);
+    return true;
+}
+
+void AdManager::ShowReward(const std::string& id, Callback done, Callback failed, Callback click) {
+    if (!BeginShow(std::move(done), std::move(failed))) return;
     onRewardClick = std::move(click);
     if (!SupportEditor()) {
         AdDemoShower* shower = CurEditorShower();
@@ -360,13 +365,7 @@ void AdManager::DoShowReward() {
 }
 
 void AdManager::ShowViewer(const std::string& id, Callback done, Callback failed, Callback click) {
-    if (mShowing) {
-        Engine::Debug::Log(std::string(LogPrefix) + "Cur Ad Is Showing, Can't show again");
-        return;
-    }
-    mShowing = true;
-    onFinishShow = std::move(done);
-    onFailShow = std::move(failed);
+    if (!BeginShow(std::move(done), std::move(failed))) return;
     onViewerClick = std::move(click);
     if (!SupportEditor()) {
         AdDemoShower* shower = CurEditorShower();

@@ -133,6 +133,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Takes the show for a video unless one is on screen (then logs and refuses).
+    bool BeginShow(Callback done, Callback failed);
     void DoShowReward();
     void DoShowViewer();
     void DoShowBanner();

@@ -139,22 +139,23 @@ void RuloItem::DoTrigger() {
     RefreshState();
 }
 
+bool RuloItem::TriggerState(RuloState state) {
+    if (state == RuloState::None) return false;
+    if (RuloCtrl* ctrl = Ctrl()) ctrl->OnStateTrigger(this, state);
+    if (state != RuloState::Ice) return false;
+    RefreshNumber();
+    RefreshState();
+    return true;
+}
+
 void RuloItem::DoTriggerAndEffect() {
     if (!curElement) return;
     const int number = curElement->Number();
     const RuloState state = curElement->OnHit();
     if (number <= 0 && state == RuloState::None) return;
-    RuloCtrl* ctrl = Ctrl();
-    if (state != RuloState::None) {
-        if (ctrl) ctrl->OnStateTrigger(this, state);
-        if (state == RuloState::Ice) {
-            RefreshNumber();
-            RefreshState();
-            return;
-        }
-    }
+    if (TriggerState(state)) return;
     RuloCtrl::PlaySound(number < 2 ? "eliminate01" : "eliminate02", 1.0f);
-    if (ctrl) ctrl->ShowDieFx(this);
+    if (RuloCtrl* ctrl = Ctrl()) ctrl->ShowDieFx(this);
     PlayAnim("die");
     RefreshNumber();
     RefreshState();
@@ -170,16 +171,8 @@ void RuloItem::SetState(RuloState state, int param) {
 void RuloItem::DoTriggerBomb() {
     if (!curElement) return;
     const RuloState state = curElement->OnHit();
-    RuloCtrl* ctrl = Ctrl();
-    if (state != RuloState::None) {
-        if (ctrl) ctrl->OnStateTrigger(this, state);
-        if (state == RuloState::Ice) {
-            RefreshNumber();
-            RefreshState();
-            return;
-        }
-    }
-    if (ctrl) ctrl->ShowDieFx(this);
+    if (TriggerState(state)) return;
+    if (RuloCtrl* ctrl = Ctrl()) ctrl->ShowDieFx(this);
     PlayAnim("die");
     RefreshNumber();
     RefreshState();

@@ -126,6 +126,8 @@ protected:
     void OnRefresh() override;
 
 private:
+    /// A hit on ice or a bomb tells the board; true when it was ice, whose piece stays (only redrawn).
+    bool TriggerState(RuloState state);
     void PlayEliminateSound() const;
     Engine::Ref<RuloTile> m_tile;
 };

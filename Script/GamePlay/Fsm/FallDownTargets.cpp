@@ -1,10 +1,6 @@
 #include "Script/GamePlay/Fsm/FallDownTargets.h"
 
-#include <string>
-
-#include "Engine/Core/Debug.h"
 #include "QvTools/Fsm/Core/Fsm.h"
-#include "QvTools/Fsm/Core/FsmState.h"
 #include "Script/GamePlay/RuloCtrl.h"
 
 namespace Rulo {
@@ -53,10 +49,7 @@ void FallDownTargets::OnUpdate() {
         }
         curItem->FallDown();
     } else {
-        const QvTool::Fsm::FsmState* state = GetFsm() ? GetFsm()->ActiveState() : nullptr;
-        Engine::Debug::LogError("Item is null index " + std::to_string(index) + " items " +
-                                std::to_string(items.size()) + " \n" + (state ? state->name : std::string()) +
-                                " - " + (finished ? "True" : "False"));
+        LogNullItem(index, items.size());
         if (isLast) OnFallDownDone();
     }
     if (!isLast) {

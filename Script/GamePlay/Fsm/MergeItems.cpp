@@ -1,10 +1,6 @@
 #include "Script/GamePlay/Fsm/MergeItems.h"
 
-#include <string>
-
-#include "Engine/Core/Debug.h"
 #include "QvTools/Fsm/Core/Fsm.h"
-#include "QvTools/Fsm/Core/FsmState.h"
 #include "Script/GamePlay/RuloCtrl.h"
 
 namespace Rulo {
@@ -44,10 +40,7 @@ void MergeItems::OnUpdate() {
     if (curItem) {
         curItem->OnMerge();
     } else {
-        const QvTool::Fsm::FsmState* state = GetFsm() ? GetFsm()->ActiveState() : nullptr;
-        Engine::Debug::LogError("Item is null index " + std::to_string(index) + " items " +
-                                std::to_string(items.size()) + " \n" + (state ? state->name : std::string()) +
-                                " - " + (finished ? "True" : "False"));
+        LogNullItem(index, items.size());
     }
     ++index;
     if (index < static_cast<int>(items.size())) {

@@ -1,6 +1,8 @@
 #pragma once
 // RuloAction: the base of the game's own state-graph actions; it adds the board they act on.
 
+#include <cstddef>
+
 #include "QvTools/Fsm/Core/FsmStateAction.h"
 
 namespace Rulo {
@@ -14,6 +16,10 @@ public:
     static Rulo::RuloCtrl* RuloCtrl();
 
     static void Reflect(Engine::Reflector<RuloAction>&) {}
+
+protected:
+    /// The error line of an action that walks a list of pieces and finds one of them gone.
+    void LogNullItem(int index, std::size_t count) const;
 };
 
 }  // namespace Rulo

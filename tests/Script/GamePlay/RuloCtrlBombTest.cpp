@@ -52,11 +52,7 @@ protected:
         ctrl->SetUseBomb(true);
         Click(ctrl, cell);
     }
-    int Pieces() const {
-        int count = 0;
-        for (const Rulo::RuloElement* cell : level->realElements) count += cell->Number() > 0;
-        return count;
-    }
+    int Pieces() const { return RuloCtrlTest::Pieces(level); }
 
     Ctrl* ctrl = nullptr;
     Level* level = nullptr;

@@ -23,11 +23,7 @@ protected:
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 100.0 + 0.5); ++i) Frames(1, 0.01);
     }
-    int Pieces() const {
-        int count = 0;
-        for (const Rulo::RuloElement* cell : level->realElements) count += cell->Number() > 0;
-        return count;
-    }
+    int Pieces() const { return RuloCtrlTest::Pieces(level); }
 
     Ctrl* ctrl = nullptr;
     Level* level = nullptr;

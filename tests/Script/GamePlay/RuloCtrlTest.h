@@ -154,6 +154,12 @@ protected:
     }
 
     Item* At(Ctrl* ctrl, Cell cell) { return ctrl->GetItem(cell.first, cell.second); }
+    /// How many cells of a level hold a piece.
+    static int Pieces(const Level* level) {
+        int count = 0;
+        for (const Rulo::RuloElement* cell : level->realElements) count += cell->Number() > 0;
+        return count;
+    }
     static std::vector<std::string> Picture(Ctrl* ctrl) { return RuloTest::Picture(*ctrl->curLevel); }
 
     // SECTION pointer events of one pointer

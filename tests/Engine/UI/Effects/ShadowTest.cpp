@@ -30,7 +30,7 @@ TEST_F(Shadow, DrawsAMovedTintedCopyUnderTheGraphic) {
     image->Rebuild();
     const std::vector<Engine::UIVertex>& verts = image->mesh().vertices;
     ASSERT_EQ(verts.size(), 12u);  // the shadow's triangles, then the graphic's
-    EXPECT_EQ(verts[0].position, verts[6].position + Vector3(2, -3, 0));
+    EXPECT_EQ(verts[0].position, Vector3(verts[6].position + Vector3(2, -3, 0)));
     EXPECT_EQ(verts[0].color, Engine::Color32(0, 0, 0, 64));  // 0.5 of the graphic's 0.5
     EXPECT_EQ(verts[6].color, plain[0].color);
 
@@ -50,10 +50,10 @@ TEST_F(Shadow, OutlineDrawsFourCopiesAroundTheGraphic) {
     const std::vector<Engine::UIVertex>& verts = image->mesh().vertices;
     ASSERT_EQ(verts.size(), 30u);
     const Vector3 original = verts[24].position;
-    EXPECT_EQ(verts[0].position, original + Vector3(1, -1, 0));
-    EXPECT_EQ(verts[6].position, original + Vector3(1, 1, 0));
-    EXPECT_EQ(verts[12].position, original + Vector3(-1, -1, 0));
-    EXPECT_EQ(verts[18].position, original + Vector3(-1, 1, 0));
+    EXPECT_EQ(verts[0].position, Vector3(original + Vector3(1, -1, 0)));
+    EXPECT_EQ(verts[6].position, Vector3(original + Vector3(1, 1, 0)));
+    EXPECT_EQ(verts[12].position, Vector3(original + Vector3(-1, -1, 0)));
+    EXPECT_EQ(verts[18].position, Vector3(original + Vector3(-1, 1, 0)));
 }
 
 }  // namespace
