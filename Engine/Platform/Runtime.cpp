@@ -96,7 +96,10 @@ void RunFrames(PlatformDriver& driver, int frameBudget, InputScriptPlayer* scrip
     };
     while (!done() && !Application::isQuitRequested && !g_signalled && !driver.finished()) {
         if (!driver.PollEvents()) continue;
-        if (script) script->BeginFrame();
+        if (script) {
+            script->BeginFrame();
+            if (script->screenshotDue()) RenderPipeline::RequestPixels();
+        }
         driver.RunFrame();
         if (script) script->EndFrame();
         ++framesRun;
@@ -121,6 +124,8 @@ int Runtime::Run(const LaunchSettings& settings, const std::function<void()>& bo
     Input::Install();
     RenderPipeline::Install();
     RenderPipeline::SetDevice(driver->MakeRenderDevice());
+    // Headless frames are only seen through screenshots: rasterise just the frames those read.
+    RenderPipeline::SetPixelsOnDemand(std::string_view(driver->name()) == "headless");
     AudioSystem::SetDevice(OpenAudioDevice(settings, *driver));
     std::optional<InputScriptPlayer> script;
     if (!settings.script.empty()) script.emplace(InputScript::Load(settings.script));

@@ -32,6 +32,9 @@ struct State {
     std::uint64_t nextToken = 1;
     std::uint64_t phaseToken = 0;
     DrawList lastFrame;
+    bool pixelsOnDemand = false;
+    bool pixelsRequested = false;
+    bool deviceHasLastFrame = false;
 };
 
 State& S() {
@@ -99,9 +102,15 @@ bool RenderPipeline::installed() { return S().phaseToken != 0; }
 
 void RenderPipeline::SetDevice(std::unique_ptr<RenderDevice> device) {
     S().device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
+    S().pixelsOnDemand = false;
+    S().deviceHasLastFrame = false;
 }
 
 RenderDevice& RenderPipeline::device() { return *S().device; }
+
+void RenderPipeline::SetPixelsOnDemand(bool onDemand) { S().pixelsOnDemand = onDemand; }
+
+void RenderPipeline::RequestPixels() { S().pixelsRequested = true; }
 
 std::uint64_t RenderPipeline::AddUpdatePass(UpdatePass pass) {
     const std::uint64_t token = S().nextToken++;
@@ -178,10 +187,18 @@ void RenderPipeline::RenderFrame() {
     for (const Camera* camera : Camera::allCameras())
         if (camera->targetTexture) RenderToTexture(*camera);
     BuildFrame(S().lastFrame);
-    device().Submit(S().lastFrame);
+    State& s = S();
+    s.deviceHasLastFrame = !s.pixelsOnDemand || s.pixelsRequested;
+    s.pixelsRequested = false;
+    if (s.deviceHasLastFrame) device().Submit(s.lastFrame);
 }
 
 bool RenderPipeline::Screenshot(const std::string& pngPath) {
+    if (S().pixelsOnDemand && !S().deviceHasLastFrame) {
+        BuildFrame(S().lastFrame);
+        device().Submit(S().lastFrame);
+        S().deviceHasLastFrame = true;
+    }
     std::vector<Color32> pixels;
     int w = 0, h = 0;
     if (!device().ReadPixels(pixels, w, h)) {
@@ -203,6 +220,9 @@ void RenderPipeline::Reset() {
     Uninstall();
     S().device = std::make_unique<NullRenderDevice>();
     S().lastFrame = DrawList();
+    S().pixelsOnDemand = false;
+    S().pixelsRequested = false;
+    S().deviceHasLastFrame = false;
 }
 
 }  // namespace Engine

@@ -30,7 +30,13 @@ struct RenderPipeline {
     static bool installed();
 
     /// The device frames go to; a NullRenderDevice until one is set. nullptr sets the null device.
+    /// A new device gets every frame (pixels on demand off).
     static void SetDevice(std::unique_ptr<RenderDevice> device);
+    /// With pixels on demand (headless runs, whose frames are only seen through screenshots) every
+    /// frame is still built (lastFrame), but reaches the device only when RequestPixels asked for it.
+    static void SetPixelsOnDemand(bool onDemand);
+    /// The next frame's pixels will be read: it reaches the device even with pixels on demand.
+    static void RequestPixels();
     static RenderDevice& device();
 
     /// Runs before the cameras each frame, in the order added.
@@ -53,7 +59,8 @@ struct RenderPipeline {
     /// Renders the cameras with a target texture, then builds the frame and submits it to the device.
     static void RenderFrame();
     /// Writes the device's last frame as a PNG; false (and an error line naming the path) when the
-    /// device keeps no pixels or the file cannot be written.
+    /// device keeps no pixels or the file cannot be written. With pixels on demand, a last frame
+    /// that did not reach the device is built again from the scene as it stands and submitted first.
     static bool Screenshot(const std::string& pngPath);
 
     /// The last frame's draw list (for tests and tools).

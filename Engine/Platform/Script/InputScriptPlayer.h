@@ -23,6 +23,8 @@ public:
     void BeginFrame();
     /// Writes the screenshots asked for in this frame.
     void EndFrame();
+    /// True between a BeginFrame that fed a screenshot step and its EndFrame.
+    bool screenshotDue() const { return !m_screenshots.empty(); }
     /// True once every step has had its frames (or its seconds have passed).
     bool finished() const;
 

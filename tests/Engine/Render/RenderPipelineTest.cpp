@@ -197,3 +197,33 @@ TEST_F(RenderPipeline, InstalledItDrawsEachFrameAndScreenshotsWritePng) {
     EXPECT_EQ(pixels[50 * w + 50], kRed);
     EXPECT_EQ(pixels[0], kBlack);
 }
+
+TEST_F(RenderPipeline, WithPixelsOnDemandOnlyRequestedFramesReachTheDeviceAndScreenshotsStillSeeTheScene) {
+    auto device = std::make_unique<Engine::SoftwareRenderDevice>();
+    Engine::SoftwareRenderDevice* software = device.get();
+    Engine::RenderPipeline::SetDevice(std::move(device));
+    Engine::RenderPipeline::SetPixelsOnDemand(true);
+    Engine::RenderPipeline::Install();
+    MakeCamera(50.0f);
+    Engine::SpriteRenderer* sprite = MakeSpriteObject("Red", red);
+    Frames(2);
+    EXPECT_TRUE(software->pixels().empty());  // built each frame, rasterised never
+    EXPECT_FALSE(Engine::RenderPipeline::lastFrame().commands.empty());
+
+    Engine::RenderPipeline::RequestPixels();
+    Frames(1);
+    ASSERT_FALSE(software->pixels().empty());
+    EXPECT_EQ(software->PixelAt(50, 50), kRed);
+
+    // A screenshot after frames that were not rasterised draws the scene as it stands.
+    sprite->sceneObject()->SetActive(false);
+    Frames(1);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("rulo-demand-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(Engine::RenderPipeline::Screenshot(path));
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    ASSERT_TRUE(Engine::ImageCodec::ReadPng(path, w, h, pixels));
+    std::filesystem::remove(path);
+    EXPECT_EQ(pixels[50 * w + 50], kBlack);
+}
