@@ -30,8 +30,8 @@ std::vector<std::pair<const TypeInfo*, Check>>& Checks() {
 }
 
 void RunChecks(const Object& resource) {
-    for (const auto& [type, check] : Checks())
-        if (resource.GetType().IsSubclassOf(*type)) SafeCall([&] { check(resource); }, &resource);
+    for (const auto& entry : Checks())
+        if (resource.GetType().IsSubclassOf(*entry.first)) SafeCall([&] { entry.second(resource); }, &resource);
 }
 
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
