@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimationPose.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -40,6 +41,9 @@ struct ColorChannels {
 };
 
 void ApplyColor(SceneObject& object, const std::vector<std::pair<ClipProperty, float>>& values) {
+    if (std::none_of(values.begin(), values.end(),
+                     [](const auto& v) { return InRange(v.first, ClipProperty::ColorR, ClipProperty::ColorA); }))
+        return;
     auto* graphic = object.GetComponent<Graphic>();
     auto* sprite = graphic ? nullptr : object.GetComponent<SpriteRenderer>();
     if (!graphic && !sprite) return;
@@ -56,13 +60,26 @@ void ApplyColor(SceneObject& object, const std::vector<std::pair<ClipProperty, f
         });
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void ApplyGroup(Transform& target, const std::vector<std::pair<ClipProperty, float>>& values) {
+    // A value the transform already holds is not written again: an animator at rest then costs no
+    // rect maths, and the transform ends as it would have.
     WriteChannels<Vector3>(values, ClipProperty::PositionX, ClipProperty::PositionZ, [&] { return target.localPosition(); },
-                           [&](const Vector3& v) { target.SetLocalPosition(v); });
+                           [&](const Vector3& v) {
+                               if (!SameBits(v, target.localPosition())) target.SetLocalPosition(v);
+                           });
     WriteChannels<Vector3>(values, ClipProperty::RotationX, ClipProperty::RotationZ, [&] { return target.localEulerAngles(); },
-                           [&](const Vector3& v) { target.SetLocalEulerAngles(v); });
+                           [&](const Vector3& v) {
+                               if (!SameBits(Quaternion::Euler(v).normalized(), target.localRotation())) target.SetLocalEulerAngles(v);
+                           });
     WriteChannels<Vector3>(values, ClipProperty::ScaleX, ClipProperty::ScaleZ, [&] { return target.localScale(); },
-                           [&](const Vector3& v) { target.SetLocalScale(v); });
+                           [&](const Vector3& v) {
+                               if (!SameBits(v, target.localScale())) target.SetLocalScale(v);
+                           });
     SceneObject& object = *target.sceneObject();
     ApplyColor(object, values);
     for (const auto& [property, value] : values) {
@@ -125,17 +142,18 @@ void AnimationPose::Blend(const AnimationPose& other, float weight) {
 }
 
 void AnimationPose::Apply(Transform& root) const {
-    std::vector<std::string> paths;
-    for (const Value& v : m_values)
-        if (std::find(paths.begin(), paths.end(), v.path) == paths.end()) paths.push_back(v.path);
     Ref<Transform> rootRef(&root);
-    for (const std::string& path : paths) {
+    std::vector<std::pair<ClipProperty, float>> values;
+    // Each path once, in the order it first appears, with its values in their order.
+    for (auto first = m_values.begin(); first != m_values.end(); ++first) {
+        const std::string& path = first->path;
+        if (std::any_of(m_values.begin(), first, [&](const Value& v) { return v.path == path; })) continue;
         if (!rootRef) return;
         Transform* target = Resolve(root, path);
         if (!target) continue;
-        std::vector<std::pair<ClipProperty, float>> values;
-        for (const Value& v : m_values)
-            if (v.path == path) values.emplace_back(v.property, v.value);
+        values.clear();
+        for (auto v = first; v != m_values.end(); ++v)
+            if (v->path == path) values.emplace_back(v->property, v->value);
         ApplyGroup(*target, values);
     }
     for (const SpriteValue& s : m_sprites) {

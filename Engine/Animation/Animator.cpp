@@ -274,6 +274,9 @@ std::vector<AnimationEvent> Animator::GetClipEvents(const AnimationClip* clip) c
 void Animator::CollectEvents(const AnimatorState& state, double from, double to, bool includeFrom, std::vector<PendingEvent>& out) const {
     const AnimationClip* clip = state.clip.Get();
     if (!clip || to < from) return;
+    // Most clips have no events: nothing to gather, and no list to copy every step.
+    const auto runtime = m_runtimeEvents.find(clip);
+    if (clip->events.empty() && (runtime == m_runtimeEvents.end() || runtime->second.empty())) return;
     const double length = clip->length;
     const std::vector<AnimationEvent> events = GetClipEvents(clip);
     if (!state.loop || length <= 0.0) {

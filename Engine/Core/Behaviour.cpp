@@ -1,5 +1,6 @@
 #include "Engine/Core/Behaviour.h"
 
+#include "Engine/Core/HierarchyVersion.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Time/Invokes.h"
@@ -27,6 +28,7 @@ void Behaviour::SyncState() {
     if (running != m_running) {
         // The flag changes before the hook, so that a hook that flips the state again is seen as a change.
         m_running = running;
+        HierarchyVersion::Advance();
         if (running) {
             Scheduler::Enabled(*this);
             if (Has(HookBit::OnEnable)) CallHook([this] { OnEnable(); });

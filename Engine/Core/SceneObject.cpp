@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/HierarchyVersion.h"
 #include "Engine/Core/Reflector.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Scene/SceneManager.h"
@@ -48,6 +49,7 @@ SceneObject* SceneObject::CreateIn(SceneRecord& scene, const std::string& object
     object->m_transform = transform.get();
     object->m_components.push_back(std::move(transform));
     scene.roots.push_back(object->m_transform);
+    HierarchyVersion::Advance();
     return object;
 }
 
@@ -76,6 +78,7 @@ void SceneObject::RefreshActive(bool parentActive, std::vector<Ref<Behaviour>>& 
     const bool active = parentActive && m_activeSelf;
     if (active == m_activeInHierarchy) return;
     m_activeInHierarchy = active;
+    HierarchyVersion::Advance();
     for (const auto& c : m_components)
         if (IsBehaviour(*c)) changed.emplace_back(static_cast<Behaviour*>(c.get()));
     for (Transform* child : m_transform->m_children) child->sceneObject()->RefreshActive(active, changed);
@@ -100,6 +103,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     c->m_sceneObject = this;
     c->m_destroyQueued = m_destroyQueued;
     m_components.push_back(std::move(component));
+    HierarchyVersion::Advance();
     if (!IsBehaviour(*c)) return c;
     Ref<Component> ref(c);
     static_cast<Behaviour*>(c)->SyncState();
@@ -135,6 +139,7 @@ Transform* SceneObject::ReplaceTransform(const TypeInfo& type) {
     fresh->TakePlaceOf(*m_transform);
     m_transform = fresh.get();
     m_components.front() = std::move(fresh);
+    HierarchyVersion::Advance();
     return m_transform;
 }
 
@@ -323,6 +328,7 @@ void SceneObject::Free() {
         std::unique_ptr<Component> last = std::move(m_components.back());
         m_components.pop_back();
     }
+    HierarchyVersion::Advance();
     delete this;
 }
 
@@ -341,6 +347,7 @@ void SceneObject::DestroyComponent(Component& component) {
     if (!alive) return;
     auto& list = alive->m_sceneObject->m_components;
     list.erase(std::find_if(list.begin(), list.end(), [alive](const auto& c) { return c.get() == alive; }));
+    HierarchyVersion::Advance();
 }
 
 void DestroyImmediate(Object* target) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Engine/Core/HierarchyVersion.h"
 #include "Engine/Core/Reflector.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Events/PointerEventData.h"
@@ -64,14 +65,31 @@ const BaseRaycaster* GraphicRaycaster::rootRaycaster() const {
     return raycaster ? raycaster : this;
 }
 
-std::vector<Graphic*> GraphicRaycaster::Candidates() const {
+std::vector<std::pair<const Canvas*, bool>> GraphicRaycaster::CanvasesSeen() const {
+    // Which canvas sorts a graphic depends on the overrideSorting of the canvases below this one
+    // and above it.
+    std::vector<std::pair<const Canvas*, bool>> seen;
     const Canvas* own = canvas();
-    std::vector<Graphic*> out;
+    for (const Canvas* c : own->GetComponentsInChildren<Canvas>(true)) seen.emplace_back(c, c->overrideSorting);
+    for (const Transform* t = own->transform()->parent(); t; t = t->parent())
+        for (const Canvas* c : t->sceneObject()->GetComponents<Canvas>()) seen.emplace_back(c, c->overrideSorting);
+    return seen;
+}
+
+const std::vector<Graphic*>& GraphicRaycaster::Candidates() const {
+    if (m_candidatesVersion == HierarchyVersion::current() &&
+        std::all_of(m_candidateCanvases.begin(), m_candidateCanvases.end(),
+                    [](const auto& seen) { return seen.first->overrideSorting == seen.second; }))
+        return m_candidates;
+    const Canvas* own = canvas();
+    m_candidates.clear();
     for (const Canvas* c : own->GetComponentsInChildren<Canvas>()) {
         if (c != own && OwnerOf(c) != own) continue;
-        for (Graphic* g : GraphicRegistry::GetRaycastableGraphicsForCanvas(c)) out.push_back(g);
+        for (Graphic* g : GraphicRegistry::GetGraphicsForCanvas(c)) m_candidates.push_back(g);
     }
-    return out;
+    m_candidateCanvases = CanvasesSeen();
+    m_candidatesVersion = HierarchyVersion::current();
+    return m_candidates;
 }
 
 float GraphicRaycaster::BlockingDistance(const Ray& ray) const {
@@ -103,7 +121,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
     std::vector<Graphic*> hits;
     for (Graphic* g : Candidates()) {
-        if (g->depth() < 0) continue;
+        if (!g->raycastTarget || g->depth() < 0) continue;
         if (camera && camera->WorldToScreenPoint(g->transform()->position()).z > camera->farClipPlane) continue;
         if (g->Raycast(position, camera)) hits.push_back(g);
     }

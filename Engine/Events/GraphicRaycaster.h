@@ -11,6 +11,10 @@
 // world canvases, blockingObjects TwoD (or All) lets a 2-D collider in front of the canvas along
 // the ray hide what lies behind it. Main thread only.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Events/BaseRaycaster.h"
 
@@ -44,10 +48,18 @@ private:
     Canvas* canvas() const;
     /// On a canvas seen without a camera (hits compare by canvas order, not camera depth).
     bool isOverlay() const;
-    /// Graphics this raycaster answers for: its canvas's and those of nested canvases it covers.
-    std::vector<Graphic*> Candidates() const;
+    /// Graphics this raycaster answers for: its canvas's and those of nested canvases it covers,
+    /// raycast targets or not. Kept while the hierarchy and the canvases' overrideSorting stand
+    /// still, so that a raycast at rest walks no tree.
+    const std::vector<Graphic*>& Candidates() const;
+    /// The canvases the candidates were found through, with their overrideSorting then.
+    std::vector<std::pair<const Canvas*, bool>> CanvasesSeen() const;
     /// Distance along `ray` to the nearest blocking 2-D collider under the point; FLT_MAX for none.
     float BlockingDistance(const Ray& ray) const;
+
+    mutable std::vector<Graphic*> m_candidates;
+    mutable std::vector<std::pair<const Canvas*, bool>> m_candidateCanvases;
+    mutable std::uint64_t m_candidatesVersion = 0;
 };
 
 }  // namespace Engine

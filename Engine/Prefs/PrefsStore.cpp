@@ -175,6 +175,10 @@ bool Writable(const std::string& path, std::string& reason) {
     return true;
 }
 
+void CheckpointOnClose(SqliteDatabase& db, bool on) {
+    sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
 // Opens `path` into `db` and reads it, making a fresh store first when the file is missing. A
 // `readOnly` store is only read, and its reason is the failure when it is missing.
 std::optional<OpenFailure> Load(SqliteDatabase& db, const std::string& path, const std::string* readOnly,
@@ -190,6 +194,9 @@ std::optional<OpenFailure> Load(SqliteDatabase& db, const std::string& path, con
         }
         CheckHeader(path);
         db.Open(path, readOnly != nullptr);
+        // Until the store is known to be ours, a close must leave a WAL file beside it as it found
+        // it: an aside copy takes the pair along untouched.
+        CheckpointOnClose(db, false);
         // In exclusive locking mode the lock that the first transaction takes is kept until the
         // connection closes, so no other SQLite user writes the store while we run, and while we
         // may write, none reads it either.
@@ -197,13 +204,23 @@ std::optional<OpenFailure> Load(SqliteDatabase& db, const std::string& path, con
             db.Execute("PRAGMA locking_mode = EXCLUSIVE");
             db.Execute("BEGIN");
         } else {
-            db.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+            db.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL");
             db.Execute("BEGIN EXCLUSIVE");
         }
         CheckIntegrity(db);
         CheckSchema(db);
         ReadEntries(db, entries);
         db.Execute("COMMIT");
+        CheckpointOnClose(db, true);
+        // A commit then syncs the WAL file once, where the rollback journal needs four syncs. In
+        // exclusive locking mode the WAL index lives in memory: there is no -shm file. Should the
+        // switch fail, the rollback journal keeps every save just as well, only slower.
+        if (!readOnly) {
+            try {
+                db.Execute("PRAGMA journal_mode = WAL");
+            } catch (const SqliteError&) {
+            }
+        }
         return std::nullopt;
     } catch (const SqliteError& e) {
         db.Close();
@@ -315,6 +332,17 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefEntrie
         return nullptr;
     }
     return ready(reason);
+}
+
+PrefsStore::~PrefsStore() {
+    if (!m_db.isOpen() || m_readOnly) return;
+    // Back to a rollback journal, the WAL folded into the file: a closed store is one plain file
+    // that opens anywhere, read-only folders included. Should this fail, the WAL stays and the next
+    // open reads it.
+    try {
+        m_db.Execute("PRAGMA journal_mode = DELETE");
+    } catch (const SqliteError&) {
+    }
 }
 
 bool PrefsStore::Write(bool clearFirst, const PrefEntries& entries, const PrefKeys& changed, std::string& error) {

@@ -4,9 +4,11 @@
 // Layout: table prefs(key TEXT PRIMARY KEY, kind INTEGER, value ANY), STRICT and without rowid,
 // under application_id 0x52554C4F ("RULO") and user_version 1. Kind 0 is an int (INTEGER), 1 a
 // float (the float widened to a REAL, or NULL for NaN, which SQLite stores as NULL anyway), 2 a
-// text (TEXT holding the bytes as given). Writes go through a rollback journal with
-// synchronous=FULL, so a process killed, or power lost, at any moment leaves the file as of the
-// last completed Write or the one before it.
+// text (TEXT holding the bytes as given). While open, writes go through a WAL journal with
+// synchronous=FULL: a Write is one disk sync of the WAL file, and a process killed, or power lost,
+// at any moment leaves the store as of the last completed Write or the one before it (the next
+// open reads the WAL back). Closing folds the WAL into the file and returns it to a rollback
+// journal, so a closed store is one file.
 //
 // Exclusion: an flock on "<path>.lock" keeps other processes of ours out before the database is
 // touched, and SQLite's exclusive locking mode keeps every other SQLite user out while it is open.
@@ -41,6 +43,10 @@ public:
     /// read-only, or no lock file can be made beside it) is read, with one error line saying that
     /// saves are off, and opened read-only: see isReadOnly.
     static std::unique_ptr<PrefsStore> Open(const std::string& path, PrefEntries& entries);
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
 
     /// True when the store was opened read-only; Write must not be called then.
     bool isReadOnly() const { return m_readOnly; }

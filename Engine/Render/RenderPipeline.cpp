@@ -32,6 +32,8 @@ struct State {
     std::uint64_t nextToken = 1;
     std::uint64_t phaseToken = 0;
     DrawList lastFrame;
+    // Kept between frames, so its worker threads are too.
+    std::unique_ptr<SoftwareRenderDevice> textureDevice;
     bool pixelsOnDemand = false;
     bool pixelsRequested = false;
     bool deviceHasLastFrame = false;
@@ -177,9 +179,10 @@ void RenderPipeline::RenderToTexture(const Camera& camera) {
     list.height = target->height();
     list.clearColor = Color::clear();
     AppendCamera(camera, list);
-    SoftwareRenderDevice device;
-    device.Submit(list);
-    target->deviceRowsForWriting() = device.pixels();
+    std::unique_ptr<SoftwareRenderDevice>& device = S().textureDevice;
+    if (!device) device = std::make_unique<SoftwareRenderDevice>();
+    device->Submit(list);
+    target->deviceRowsForWriting() = device->pixels();
     target->Apply();
 }
 
@@ -220,6 +223,7 @@ void RenderPipeline::Reset() {
     Uninstall();
     S().device = std::make_unique<NullRenderDevice>();
     S().lastFrame = DrawList();
+    S().textureDevice.reset();
     S().pixelsOnDemand = false;
     S().pixelsRequested = false;
     S().deviceHasLastFrame = false;

@@ -10,21 +10,6 @@ namespace {
 
 constexpr float kSqrt3 = 1.7320508f;
 
-/// Signed distance to a convex polygon given counter-clockwise: the largest distance past any edge
-/// line. Exact inside and along the edges, slightly short past the corners (which the one-pixel
-/// anti-aliasing band never notices).
-float ConvexDistance(const std::vector<Vector2>& poly, const Vector2& p) {
-    float d = -1e30f;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Vector2& a = poly[i];
-        const Vector2& b = poly[(i + 1) % poly.size()];
-        const Vector2 edge = b - a;
-        const Vector2 outward = Vector2(edge.y, -edge.x).normalized();
-        d = std::max(d, Vector2::Dot(p - a, outward));
-    }
-    return d;
-}
-
 float BoxDistance(const Vector2& p, const Vector2& half, float radius) {
     const Vector2 q = Vector2(std::abs(p.x), std::abs(p.y)) - half + Vector2(radius, radius);
     const Vector2 outside = Vector2::Max(q, Vector2::zero());
@@ -43,6 +28,55 @@ std::vector<Vector2> TrianglePoints(const Vector2& h, const std::string& directi
     if (direction == "right") return {{-h.x, -h.y}, {h.x, 0.0f}, {-h.x, h.y}};
     return {{-h.x, -h.y}, {h.x, -h.y}, {0.0f, h.y}};
 }
+
+/// A shape's signed distance, with what does not depend on the point (the edge normals of a
+/// polygon) worked out once rather than for every pixel.
+class DistanceField {
+public:
+    explicit DistanceField(const ShapeDescription& shape) : m_shape(shape), m_half(shape.size * 0.5f) {
+        if (shape.shape == ShapeKind::Hexagon) SetPolygon(HexagonPoints(m_half, shape.pointyTop));
+        else if (shape.shape == ShapeKind::Triangle) SetPolygon(TrianglePoints(m_half, shape.direction));
+    }
+
+    float At(const Vector2& p) const {
+        switch (m_shape.shape) {
+            case ShapeKind::Hexagon:
+            case ShapeKind::Triangle: return Convex(p);
+            case ShapeKind::Circle: {
+                // An ellipse measured in the units of its shorter axis.
+                const float r = std::min(m_half.x, m_half.y);
+                return (Vector2(p.x / m_half.x, p.y / m_half.y).magnitude() - 1.0f) * r;
+            }
+            case ShapeKind::Rect: return BoxDistance(p, m_half, 0.0f);
+            case ShapeKind::RoundedRect: return BoxDistance(p, m_half, std::min({m_shape.radius, m_half.x, m_half.y}));
+        }
+        return 1.0f;
+    }
+
+private:
+    /// `points` go counter-clockwise.
+    void SetPolygon(std::vector<Vector2> points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vector2 edge = points[(i + 1) % points.size()] - points[i];
+            m_outward.push_back(Vector2(edge.y, -edge.x).normalized());
+        }
+        m_points = std::move(points);
+    }
+
+    /// Signed distance to the convex polygon: the largest distance past any edge line. Exact inside
+    /// and along the edges, slightly short past the corners (which the one-pixel anti-aliasing band
+    /// never notices).
+    float Convex(const Vector2& p) const {
+        float d = -1e30f;
+        for (std::size_t i = 0; i < m_points.size(); ++i) d = std::max(d, Vector2::Dot(p - m_points[i], m_outward[i]));
+        return d;
+    }
+
+    const ShapeDescription& m_shape;
+    Vector2 m_half;
+    std::vector<Vector2> m_points;
+    std::vector<Vector2> m_outward;
+};
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
@@ -130,31 +164,18 @@ bool ShapeSprite::Parse(const nlohmann::json& in, ShapeDescription& out, std::st
     return true;
 }
 
-float ShapeSprite::Distance(const ShapeDescription& shape, const Vector2& p) {
-    const Vector2 half = shape.size * 0.5f;
-    switch (shape.shape) {
-        case ShapeKind::Hexagon: return ConvexDistance(HexagonPoints(half, shape.pointyTop), p);
-        case ShapeKind::Circle: {
-            // An ellipse measured in the units of its shorter axis.
-            const float r = std::min(half.x, half.y);
-            return (Vector2(p.x / half.x, p.y / half.y).magnitude() - 1.0f) * r;
-        }
-        case ShapeKind::Rect: return BoxDistance(p, half, 0.0f);
-        case ShapeKind::RoundedRect: return BoxDistance(p, half, std::min({shape.radius, half.x, half.y}));
-        case ShapeKind::Triangle: return ConvexDistance(TrianglePoints(half, shape.direction), p);
-    }
-    return 1.0f;
-}
+float ShapeSprite::Distance(const ShapeDescription& shape, const Vector2& p) { return DistanceField(shape).At(p); }
 
 std::unique_ptr<Texture2D> ShapeSprite::Render(const ShapeDescription& shape) {
     const int w = std::max(1, static_cast<int>(std::ceil(shape.size.x - 1e-3f)));
     const int h = std::max(1, static_cast<int>(std::ceil(shape.size.y - 1e-3f)));
     auto texture = std::make_unique<Texture2D>(w, h);
     texture->filterMode = shape.filterMode;
+    const DistanceField field(shape);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const Vector2 p(x + 0.5f - w * 0.5f, y + 0.5f - h * 0.5f);
-            const float d = Distance(shape, p);
+            const float d = field.At(p);
             const float outer = Coverage(d);
             if (outer <= 0.0f) continue;
             Color c = shape.color;

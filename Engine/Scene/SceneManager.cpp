@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -177,8 +178,22 @@ void SceneManager::DestroyRoots(SceneRecord& record) {
     for (int pass = 0; pass < kTeardownPasses && !record.roots.empty(); ++pass) {
         std::vector<Ref<SceneObject>> roots;
         for (Transform* t : record.roots) roots.emplace_back(t->sceneObject());
+        // The roots go first to last, but the list holds them last to first meanwhile, so that each
+        // leaves from its end (Detach looks there first) instead of moving all the others: the
+        // teardown is linear in the roots, not quadratic. The record is no loaded scene any more, so
+        // no scene handle shows that order.
+        std::reverse(record.roots.begin(), record.roots.end());
         for (const auto& root : roots)
             if (SceneObject* object = root.Get()) DestroyImmediate(object);
+        if (record.roots.empty()) continue;
+        // Roots that stayed (still being destroyed further up the stack) come back to their order,
+        // ahead of those that hooks made meanwhile.
+        std::unordered_set<const Transform*> before;
+        for (const auto& root : roots)
+            if (const SceneObject* object = root.Get()) before.insert(object->transform());
+        const auto made = std::stable_partition(record.roots.begin(), record.roots.end(),
+                                                [&](const Transform* t) { return before.count(t) != 0; });
+        std::reverse(record.roots.begin(), made);
     }
 }
 

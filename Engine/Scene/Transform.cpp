@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/HierarchyVersion.h"
 #include "Engine/Core/Reflector.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Scene/SceneRecord.h"
@@ -28,8 +29,11 @@ std::vector<Transform*>& Transform::Siblings() const {
 
 void Transform::Detach() {
     auto& siblings = Siblings();
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    // Looked for from the end: a root made a moment ago and given a parent, and the roots of a
+    // scene being torn down (see SceneManager::DestroyRoots), are last.
+    siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
     m_parent = nullptr;
+    HierarchyVersion::Advance();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -55,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         oldScene->roots.push_back(this);
     }
+    HierarchyVersion::Advance();
 
     if (worldPositionStays) {
         const Quaternion parentRotation = parent ? parent->rotation() : Quaternion();
@@ -88,6 +93,7 @@ void Transform::SetSiblingIndex(int index) {
     auto at = siblings.begin();
     if (from < to) std::rotate(at + from, at + from + 1, at + to + 1);
     else std::rotate(at + to, at + from, at + from + 1);
+    HierarchyVersion::Advance();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
@@ -181,6 +187,7 @@ void Transform::TakePlaceOf(Transform& old) {
     old.m_children.clear();
     old.m_parent = nullptr;
     for (Transform* child : m_children) child->m_parent = this;
+    HierarchyVersion::Advance();
 }
 
 }  // namespace Engine

@@ -101,11 +101,13 @@ void CanvasBatcher::Add(Graphic& graphic, const CanvasWalkState& state) {
     Texture2D* texture = graphic.mainTexture();
     command.texture = texture == Texture2D::whiteTexture() ? nullptr : texture;
     Rect clip;
-    const auto* maskable = dynamic_cast<const MaskableGraphic*>(&graphic);
-    command.clipped = maskable && maskable->maskable && ClipOf(state, clip);
+    const bool isMaskable = graphic.GetType().IsSubclassOf(MaskableGraphic::StaticType());
+    command.clipped = isMaskable && static_cast<const MaskableGraphic&>(graphic).maskable && ClipOf(state, clip);
 
-    const Matrix4x4 toWorld = graphic.transform()->localToWorldMatrix();
-    command.vertices.reserve(mesh.vertices.size());
+    const Matrix4x4 toWorld = state.world ? *state.world : graphic.transform()->localToWorldMatrix();
+    // Built in a buffer kept across graphics: most meshes join the previous command.
+    std::vector<DrawVertex>& vertices = m_vertices;
+    vertices.clear();
     Vector2 min(0.0f), max(0.0f);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& v = mesh.vertices[i];
@@ -116,7 +118,7 @@ void CanvasBatcher::Add(Graphic& graphic, const CanvasWalkState& state) {
         d.uv = DeviceUV(Vector2(v.uv0.x * uvScale.x + uvOffset.x, v.uv0.y * uvScale.y + uvOffset.y));
         min = i == 0 ? d.position : Vector2(std::min(min.x, d.position.x), std::min(min.y, d.position.y));
         max = i == 0 ? d.position : Vector2(std::max(max.x, d.position.x), std::max(max.y, d.position.y));
-        command.vertices.push_back(d);
+        vertices.push_back(d);
     }
     if (command.clipped) {
         command.clip = PixelRect(clip);
@@ -128,11 +130,12 @@ void CanvasBatcher::Add(Graphic& graphic, const CanvasWalkState& state) {
         DrawCommand& last = m_list.commands.back();
         if (last.texture == command.texture && last.clipped == command.clipped && (!last.clipped || last.clip == command.clip)) {
             const int base = static_cast<int>(last.vertices.size());
-            last.vertices.insert(last.vertices.end(), command.vertices.begin(), command.vertices.end());
+            last.vertices.insert(last.vertices.end(), vertices.begin(), vertices.end());
             for (int index : mesh.indices) last.indices.push_back(base + index);
             return;
         }
     }
+    command.vertices = vertices;
     command.indices = mesh.indices;
     m_list.Add(std::move(command));
 }

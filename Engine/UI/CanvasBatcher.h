@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Rect.h"
@@ -44,6 +45,7 @@ private:
     std::uint32_t m_clipVersion = 0;
     bool m_clipped = false;
     Rect m_clip;
+    std::vector<DrawVertex> m_vertices;  // scratch for one graphic's vertices
 };
 
 }  // namespace Engine

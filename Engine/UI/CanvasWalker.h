@@ -5,11 +5,15 @@
 // with overrideSorting) in hierarchy order: an object's graphics before its children, children in
 // sibling order. Inactive objects are skipped with their subtrees, and so are nested canvases that
 // sort on their own. With each graphic comes the state its ancestors give it: its nearest canvas,
-// the CanvasGroup alpha and the RectMask2D components above its object. Main thread only.
+// the CanvasGroup alpha, the RectMask2D components above its object and its object's world matrix
+// (the same as Transform::localToWorldMatrix, found on the way down instead of up from every
+// graphic). Main thread only.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "Engine/Core/Math.h"
 
 namespace Engine {
 
@@ -25,6 +29,8 @@ struct CanvasWalkState {
     const std::vector<const RectMask2D*>* masks = nullptr;
     /// Changes whenever `masks` changes, so a visitor can cache what it derives from them.
     std::uint32_t maskVersion = 0;
+    /// The localToWorldMatrix of the graphic's object.
+    const Matrix4x4* world = nullptr;
 };
 
 struct CanvasWalker {

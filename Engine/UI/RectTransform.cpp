@@ -111,8 +111,11 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
 }
 
 Rect RectTransform::parentRect() const {
-    const auto* p = dynamic_cast<const RectTransform*>(parent());
-    return p ? p->rect() : Rect();
+    // Asked up the whole chain of parents for every rect: the type description answers faster
+    // than a dynamic_cast.
+    const Transform* p = parent();
+    if (!p || !p->GetType().IsSubclassOf(RectTransform::StaticType())) return Rect();
+    return static_cast<const RectTransform*>(p)->rect();
 }
 
 Rect RectTransform::rect() const {

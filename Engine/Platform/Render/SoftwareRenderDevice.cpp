@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "Engine/Render/Texture2D.h"
@@ -184,11 +189,100 @@ SpanShader ChooseShader(bool textured, bool bilinear, bool flat, bool white) {
 
 }  // namespace
 
-void SoftwareRenderDevice::Begin(int width, int height, Color clear) {
+/// Threads that each run band `1 + their index` of every job, the caller running band 0. Starting
+/// and joining threads every frame cost more than the drawing; these wait on a condition between
+/// frames instead.
+class SoftwareRenderDevice::Workers {
+public:
+    /// Starts up to `wanted` threads; fewer (even none) when the system refuses more.
+    explicit Workers(int wanted) {
+        for (int i = 0; i < wanted; ++i) {
+            try {
+                m_threads.emplace_back([this, band = i + 1] { Serve(band); });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+    }
+
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+    /// The bands a job can have: the threads and the caller.
+    int bands() const { return static_cast<int>(m_threads.size()) + 1; }
+
+    /// Runs `job(band)` for every band in [0, bands), band 0 on the caller; returns when all are done.
+    void Run(int bands, const std::function<void(int)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_job = &job;
+            m_jobBands = bands;
+            m_pending = bands - 1;
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_pending == 0; });
+        m_job = nullptr;
+    }
+
+private:
+    void Serve(int band) {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stopping || m_generation != seen; });
+            if (m_stopping) return;
+            seen = m_generation;
+            if (band >= m_jobBands) continue;
+            const std::function<void(int)>& job = *m_job;
+            lock.unlock();
+            job(band);
+            lock.lock();
+            if (--m_pending == 0) m_done.notify_one();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::vector<std::thread> m_threads;
+    const std::function<void(int)>* m_job = nullptr;
+    int m_jobBands = 0;
+    int m_pending = 0;
+    std::uint64_t m_generation = 0;
+    bool m_stopping = false;
+};
+
+SoftwareRenderDevice::SoftwareRenderDevice() = default;
+
+SoftwareRenderDevice::~SoftwareRenderDevice() = default;
+
+void SoftwareRenderDevice::Resize(int width, int height) {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, Color32(clear));
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
     m_begun = true;
+}
+
+void SoftwareRenderDevice::ClearRows(Color32 clear, int rowBegin, int rowEnd) {
+    if (m_width == 0 || rowBegin >= rowEnd) return;
+    // One row filled pixel by pixel, the others copied from it: a copy runs far faster.
+    Color32* first = m_pixels.data() + static_cast<std::size_t>(rowBegin) * m_width;
+    std::fill_n(first, m_width, clear);
+    const std::size_t rowBytes = static_cast<std::size_t>(m_width) * sizeof(Color32);
+    for (int y = rowBegin + 1; y < rowEnd; ++y) std::memcpy(first + static_cast<std::size_t>(y - rowBegin) * m_width, first, rowBytes);
+}
+
+void SoftwareRenderDevice::Begin(int width, int height, Color clear) {
+    Resize(width, height);
+    ClearRows(Color32(clear), 0, m_height);
 }
 
 bool SoftwareRenderDevice::ReadPixels(std::vector<Color32>& rgba, int& width, int& height) {
@@ -207,21 +301,19 @@ Color32 SoftwareRenderDevice::PixelAt(int x, int y) const {
 void SoftwareRenderDevice::Draw(const DrawCommand& command) { DrawRows(command, 0, m_height); }
 
 void SoftwareRenderDevice::Submit(const DrawList& list) {
-    Begin(list.width, list.height, list.clearColor);
+    Resize(list.width, list.height);
+    const Color32 clear(list.clearColor);
     // Bands of at least 32 rows keep the per-band triangle set-up small beside the pixels.
-    const int bands = std::clamp(std::min(static_cast<int>(std::thread::hardware_concurrency()), m_height / 32), 1, 8);
-    auto drawBand = [&](int band) {
+    int bands = std::clamp(std::min(static_cast<int>(std::thread::hardware_concurrency()), m_height / 32), 1, 8);
+    if (bands > 1 && !m_workers) m_workers = std::make_unique<Workers>(bands - 1);
+    if (m_workers) bands = std::min(bands, m_workers->bands());
+    const std::function<void(int)> drawBand = [&](int band) {
         const int rowBegin = m_height * band / bands, rowEnd = m_height * (band + 1) / bands;
+        ClearRows(clear, rowBegin, rowEnd);
         for (const DrawCommand& command : list.commands) DrawRows(command, rowBegin, rowEnd);
     };
-    if (bands == 1) {
-        drawBand(0);
-    } else {
-        std::vector<std::thread> workers;
-        for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
-        drawBand(0);
-        for (std::thread& worker : workers) worker.join();
-    }
+    if (bands == 1) drawBand(0);
+    else m_workers->Run(bands, drawBand);
     End();
 }
 

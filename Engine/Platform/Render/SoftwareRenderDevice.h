@@ -7,10 +7,12 @@
 // their filterMode (Point: nearest texel; Bilinear: the four nearest, clamped or wrapped as wrapMode
 // says); the white texture and nullptr skip sampling. Blending is straight-alpha source-over:
 // out.rgb = src.rgb * a + dst.rgb * (1 - a), out.a = a + dst.a * (1 - a). Clip rects limit the
-// pixels touched. Submit splits a whole frame into bands of rows drawn on several threads; each
-// pixel still sees the commands in list order, so the result is the same as drawing them one by
-// one. Main thread only.
+// pixels touched. Submit splits a whole frame into bands of rows, each cleared and drawn by one
+// thread of a pool the device keeps from its first Submit to its end (with as many threads as could
+// be started, down to the caller's alone); each pixel still sees the commands in list order, so the
+// result is the same as drawing them one by one. Main thread only.
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Render/RenderDevice.h"
@@ -19,6 +21,11 @@ namespace Engine {
 
 class SoftwareRenderDevice final : public RenderDevice {
 public:
+    SoftwareRenderDevice();
+    ~SoftwareRenderDevice() override;
+    SoftwareRenderDevice(const SoftwareRenderDevice&) = delete;
+    SoftwareRenderDevice& operator=(const SoftwareRenderDevice&) = delete;
+
     const char* name() const override { return "software"; }
     void Begin(int width, int height, Color clear) override;
     void Draw(const DrawCommand& command) override;
@@ -35,6 +42,12 @@ public:
     Color32 PixelAt(int x, int y) const;
 
 private:
+    class Workers;
+
+    /// Sizes the buffer for a frame without filling it.
+    void Resize(int width, int height);
+    /// Fills the rows [rowBegin, rowEnd) with `clear`.
+    void ClearRows(Color32 clear, int rowBegin, int rowEnd);
     /// Draws the part of `command` inside the rows [rowBegin, rowEnd).
     void DrawRows(const DrawCommand& command, int rowBegin, int rowEnd);
     void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D* texture,
@@ -44,6 +57,7 @@ private:
     int m_height = 0;
     bool m_begun = false;
     std::vector<Color32> m_pixels;
+    std::unique_ptr<Workers> m_workers;  // started by the first Submit that splits a frame
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Events/EventsTestFixture.h"
 #include "Engine/Events/GraphicRaycaster.h"
 #include "Engine/Render/Camera.h"
@@ -80,6 +82,37 @@ TEST_F(GraphicRaycasterTest, TopmostFirstAndOnlyRaycastTargets) {
     EXPECT_EQ(HitsAt({100, 100}), (Calls{"Back"}));
     canvas->GetComponent<GraphicRaycaster>()->SetEnabled(false);
     EXPECT_TRUE(HitsAt({100, 100}).empty());
+}
+
+TEST_F(GraphicRaycasterTest, RaycastsAtRestStillSeeEveryChangeBetweenThem) {
+    // The raycaster keeps what it found while nothing changes; each step changes one thing.
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* back = MakeImage("Back", canvas, {0, 0, 200, 200});
+    Image* mid = MakeImage("Mid", canvas, {0, 0, 200, 200});
+    RectTransform* nested = MakePanel("Nested", canvas);
+    nested->sceneObject()->AddComponent<Canvas>();
+    Image* top = MakeImage("Top", nested->sceneObject()->GetComponent<Canvas>(), {0, 0, 200, 200});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Calls hits;
+    } steps[] = {
+        {"nothing", [] {}, {"Top", "Mid", "Back"}},
+        {"not a raycast target", [&] { mid->raycastTarget = false; }, {"Top", "Back"}},
+        {"a target again, moved first", [&] { mid->raycastTarget = true; mid->transform()->SetAsFirstSibling(); },
+         {"Top", "Back", "Mid"}},
+        {"deactivated", [&] { top->sceneObject()->SetActive(false); }, {"Back", "Mid"}},
+        {"active again under another parent", [&] { top->sceneObject()->SetActive(true); top->transform()->SetParent(back->transform()); },
+         {"Top", "Back", "Mid"}},
+        {"added", [&] { MakeImage("New", canvas, {0, 0, 200, 200}); }, {"New", "Top", "Back", "Mid"}},
+        {"destroyed", [&] { DestroyImmediate(back->sceneObject()); }, {"New", "Mid"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(HitsAt({100, 100}), step.hits);
+        EXPECT_EQ(HitsAt({100, 100}), step.hits) << "asked again at rest";
+    }
 }
 
 TEST_F(GraphicRaycasterTest, OverlayCanvasesBySortingOrder) {

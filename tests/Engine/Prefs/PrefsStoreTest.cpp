@@ -42,18 +42,23 @@ TEST_F(PrefsStore, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
     struct Case {
         const char* what;
         std::function<void()> make;
-        bool withJournal;
+        std::vector<std::string> companions;  // files SQLite keeps beside it, which go aside with it
     };
     const Case cases[] = {
-        {"garbage", [this] { WriteBytes(store, std::string(5000, '\x5a') + "not a database"); }, true},
-        {"empty file", [this] { WriteBytes(store, ""); }, false},
+        {"garbage",
+         [this] {
+             WriteBytes(store, std::string(5000, '\x5a') + "not a database");
+             WriteBytes(store + "-journal", "journal bytes");
+         },
+         {"-journal"}},
+        {"empty file", [this] { WriteBytes(store, ""); }, {}},
         {"truncated database",
          [this] {
              Fill(ManyEntries());
              const std::string bytes = ReadBytes(store);
              WriteBytes(store, bytes.substr(0, bytes.size() / 2));
          },
-         false},
+         {}},
         {"corrupt page",
          [this] {
              Fill(ManyEntries());
@@ -62,23 +67,38 @@ TEST_F(PrefsStore, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
              bytes.replace(2 * 4096, 64, std::string(64, '\xee'));
              WriteBytes(store, bytes);
          },
-         false},
+         {}},
         {"another schema",
          [this] {
              RawDatabase raw(store);
              ASSERT_EQ(raw.Execute("CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', 'b')"),
                        SQLITE_OK);
          },
-         false},
+         {}},
+        {"another schema, still in its WAL file",
+         [this] {
+             // The files as another program left them when it died: its tables live in the WAL only.
+             std::vector<std::pair<std::string, std::string>> files;
+             {
+                 RawDatabase raw(store);
+                 ASSERT_EQ(raw.Execute("PRAGMA journal_mode = WAL; CREATE TABLE prefs (name TEXT, data BLOB);"
+                                       " INSERT INTO prefs VALUES ('a', 'b')"),
+                           SQLITE_OK);
+                 for (const char* suffix : {"", "-wal", "-shm"}) files.emplace_back(store + suffix, ReadBytes(store + suffix));
+             }
+             for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
+         },
+         {"-wal", "-shm"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         c.make();
-        if (c.withJournal) WriteBytes(store + "-journal", "journal bytes");
         std::filesystem::remove(store + ".lock");
         const std::string original = ReadBytes(store);
+        std::vector<std::string> companions;
+        for (const std::string& suffix : c.companions) companions.push_back(ReadBytes(store + suffix));
 
         ScopedCapture capture;
         PrefEntries entries;
@@ -86,13 +106,14 @@ TEST_F(PrefsStore, UnreadableStoreIsMovedAsideAndAFreshOneStarts) {
         ASSERT_TRUE(opened);
         EXPECT_TRUE(entries.empty());
 
-        // Kept aside byte for byte, with its journal under the matching name.
+        // Kept aside byte for byte, with its companions under the matching names.
         const std::vector<std::string> aside = FilesStartingWith("prefs.sqlite3.corrupt-");
-        ASSERT_EQ(aside.size(), c.withJournal ? 2u : 1u);
+        ASSERT_EQ(aside.size(), 1 + c.companions.size());
         EXPECT_EQ(ReadBytes(dir / aside[0]), original);
-        if (c.withJournal) {
-            EXPECT_EQ(aside[1], aside[0] + "-journal");
-            EXPECT_EQ(ReadBytes(dir / aside[1]), "journal bytes");
+        for (std::size_t i = 0; i < c.companions.size(); ++i) {
+            const std::filesystem::path companion = dir / (aside[0] + c.companions[i]);
+            EXPECT_TRUE(std::filesystem::exists(companion)) << companion;
+            EXPECT_EQ(ReadBytes(companion), companions[i]) << companion;
         }
         EXPECT_EQ(capture.Count(LogType::Error), 1u);
         EXPECT_TRUE(capture.Contains(LogType::Error, "'" + store + "' cannot be read ("));

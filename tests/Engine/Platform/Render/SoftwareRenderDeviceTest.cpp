@@ -187,11 +187,22 @@ TEST(SoftwareRenderDevice, SubmittedFramesMatchDrawingCommandByCommand) {
         }
         list.Add(std::move(quad));
     }
+    // One device for every frame, as a window keeps it: its threads serve frames of other sizes
+    // and clear colours, one too short to split among them included.
     SoftwareRenderDevice banded;
-    banded.Submit(list);
-    SoftwareRenderDevice single;
-    single.Begin(list.width, list.height, list.clearColor);
-    for (const DrawCommand& command : list.commands) single.Draw(command);
-    single.End();
-    EXPECT_TRUE(banded.pixels() == single.pixels());
+    const struct {
+        int height;
+        Color clear;
+    } frames[] = {{300, Color(0.1f, 0.2f, 0.3f, 1.0f)}, {40, Color(0.9f, 0.0f, 0.4f, 0.5f)}, {300, Color::clear()}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.height);
+        list.height = frame.height;
+        list.clearColor = frame.clear;
+        banded.Submit(list);
+        SoftwareRenderDevice single;
+        single.Begin(list.width, list.height, list.clearColor);
+        for (const DrawCommand& command : list.commands) single.Draw(command);
+        single.End();
+        EXPECT_TRUE(banded.pixels() == single.pixels());
+    }
 }
