@@ -252,22 +252,24 @@ void SdlDriver::ApplyVSync() {
 
 void SdlDriver::Pace() {
     const double now = SteadySeconds();
-    if (Screen::vSyncCount > 0) {
-        const double floor = kVSyncFloor * Screen::vSyncCount / RefreshRate();
-        const double until = m_beat + floor;
+    const double syncFloor = Screen::vSyncCount > 0 ? kVSyncFloor * Screen::vSyncCount / RefreshRate() : 0.0;
+    const double cap = Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : 0.0;
+    // The slower of the two holds: a frame cap below the display's rate (a screen that saves power)
+    // also holds with vertical sync on.
+    if (cap > syncFloor) {
+        // A steady beat, so that the rate holds on average; a frame late by a whole beat restarts it.
+        m_beat = m_beat > 0 ? m_beat + cap : now + cap;
+        if (now > m_beat + cap) m_beat = now;
+        else if (now < m_beat) std::this_thread::sleep_for(std::chrono::duration<double>(m_beat - now));
+        return;
+    }
+    if (syncFloor > 0) {
+        const double until = m_beat + syncFloor;
         if (m_beat > 0 && now < until) std::this_thread::sleep_for(std::chrono::duration<double>(until - now));
         m_beat = SteadySeconds();
         return;
     }
-    if (Application::targetFrameRate <= 0) {
-        m_beat = now;
-        return;
-    }
-    // A steady beat, so that the rate holds on average; a frame late by a whole beat restarts it.
-    const double interval = 1.0 / Application::targetFrameRate;
-    m_beat = m_beat > 0 ? m_beat + interval : now + interval;
-    if (now > m_beat + interval) m_beat = now;
-    else if (now < m_beat) std::this_thread::sleep_for(std::chrono::duration<double>(m_beat - now));
+    m_beat = now;
 }
 
 double SdlDriver::RefreshRate() const {

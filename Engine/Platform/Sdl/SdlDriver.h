@@ -8,9 +8,10 @@
 //  - focus changes go to Application::SetFocus; closing the window is Application::Quit;
 //  - minimising the window, or the system sending the app to the background, is
 //    Application::SetPaused(true); restoring it, or the app's return, SetPaused(false).
-// Frames run on the steady clock and are paced by vertical sync (Screen::vSyncCount) or, with it
-// off, by Application::targetFrameRate; unpaced when both are off. While the window has no focus
-// and Application::runInBackground is false, no frames run: PollEvents waits for events instead.
+// Frames run on the steady clock and are paced by vertical sync (Screen::vSyncCount) and by
+// Application::targetFrameRate, whichever is slower; unpaced when both are off. While the window
+// has no focus and Application::runInBackground is false, no frames run: PollEvents waits for
+// events instead.
 // Cursor::visible and Cursor::lockState are applied before each frame, and so is a pointer warp
 // (InputSystem::TakePointerWarp). Game controllers come and go as gamepads (SdlInput); their
 // rumble is played after each poll. Main thread only.
