@@ -1,10 +1,13 @@
 // The frame loop's hot paths: behaviour hook dispatch, routine resumption, toolkit time counters,
-// timer components and interpolation steps; and the frame cap of a window (skipped without a display).
+// timer components and interpolation steps, beside a bare virtual call on as many heap objects (the
+// baseline the dispatch is read against); and the frame cap of a window (skipped without a display).
 
 #include <chrono>
-#include <memory>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Scheduler.h"
@@ -61,6 +64,30 @@ void UpdateDispatch(benchmark::State& state) {
     Engine::Runtime::Shutdown();
 }
 BENCHMARK(UpdateDispatch)->Unit(benchmark::kMicrosecond);
+
+class BareUpdatable {
+public:
+    virtual ~BareUpdatable() = default;
+    virtual void Update() = 0;
+};
+
+// Not inlined, as no engine hook is: one indirect call per object, the floor of any dispatch.
+class BareSpinner : public BareUpdatable {
+public:
+    int turns = 0;
+    [[gnu::noinline]] void Update() override { ++turns; }
+};
+
+void BareVirtualCall(benchmark::State& state) {
+    std::vector<std::unique_ptr<BareUpdatable>> objects;
+    for (int i = 0; i < kBehaviours; ++i) objects.push_back(std::make_unique<BareSpinner>());
+    for (auto _ : state) {
+        for (const auto& object : objects) object->Update();
+        benchmark::ClobberMemory();
+    }
+    PerItem(state, "per_update", kBehaviours);
+}
+BENCHMARK(BareVirtualCall)->Unit(benchmark::kMicrosecond);
 
 Engine::Routine WaitForever(long& resumes) {
     for (;;) {

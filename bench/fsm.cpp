@@ -1,11 +1,16 @@
 // State machines at scale: 1,000 hosts, each cycling A -> B -> C -> A through Finished transitions,
-// every state holding a Wait of one frame. Reports the time of one host for one frame.
+// every state holding a Wait of one frame. Reports the time of one host for one frame, beside a bare
+// virtual call on as many heap objects, and the engine's own Update dispatch to as many behaviours.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "Engine/Core/Behaviour.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Platform/Runtime.h"
 #include "Engine/Time/FrameLoop.h"
 #include "QvTools/Fsm/Actions/Flow/Wait.h"
@@ -59,6 +64,57 @@ void CycleHosts(benchmark::State& state) {
     Engine::Runtime::Shutdown();
 }
 BENCHMARK(CycleHosts)->Unit(benchmark::kMillisecond);
+
+class BareUpdatable {
+public:
+    virtual ~BareUpdatable() = default;
+    virtual void Update() = 0;
+};
+
+// Not inlined, as no engine hook is: one indirect call per object.
+class BareHost : public BareUpdatable {
+public:
+    int frames = 0;
+    [[gnu::noinline]] void Update() override { ++frames; }
+};
+
+void BareVirtualCall(benchmark::State& state) {
+    std::vector<std::unique_ptr<BareUpdatable>> hosts;
+    for (int i = 0; i < kHosts; ++i) hosts.push_back(std::make_unique<BareHost>());
+    for (auto _ : state) {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (const auto& host : hosts) host->Update();
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["per_host_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * kHosts,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BareVirtualCall)->Unit(benchmark::kMillisecond);
+
+class Ticker : public Engine::Behaviour {
+    ENGINE_TYPE(Ticker, "Bench.Ticker", Engine::Behaviour)
+public:
+    int frames = 0;
+
+protected:
+    void Update() override { ++frames; }
+};
+
+// The engine's Update dispatch to as many plain behaviours, through whole frames.
+void BehaviourDispatch(benchmark::State& state) {
+    Engine::TypeRegistry::Register<Ticker>();
+    for (int i = 0; i < kHosts; ++i) Engine::SceneObject::Create("ticker")->AddComponent<Ticker>();
+    Engine::FrameLoop::Step(kFrame);
+    for (auto _ : state)
+        for (int frame = 0; frame < kFrames; ++frame) Engine::FrameLoop::Step(kFrame);
+    state.counters["per_host_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * kHosts,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(BehaviourDispatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

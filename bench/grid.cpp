@@ -1,9 +1,11 @@
 // Grid queries on a 61-cell hex board: a hexagon of side 5 (rows of 5 to 9 cells) inside a 9 x 9
 // level, the other 20 positions holes, as the game stores its board. Neighbour and ring queries
-// for every board cell, and a level-text round trip of the whole board.
+// for every board cell, and a level-text round trip of the whole board. The neighbour query runs
+// beside a bare 9 x 9 lookup of the same cells (the baseline it is read against).
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,46 @@ void NeighbourQuery(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(NeighbourQuery);
+
+// The allocation-free form the board rules use.
+void NeighbourQueryInPlace(benchmark::State& state) {
+    Board board;
+    for (auto _ : state)
+        for (const BenchCell* cell : board.cells) benchmark::DoNotOptimize(board.level.GetAround(cell));
+    state.counters["per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * board.cells.size(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(NeighbourQueryInPlace);
+
+// The same six neighbours from a plain 9 x 9 table of cell pointers into a caller's array.
+struct BareAround {
+    std::array<BenchCell*, 6> cells{};
+    int count = 0;
+};
+
+void BareNeighbourLookup(benchmark::State& state) {
+    Board board;
+    std::array<std::array<BenchCell*, 9>, 9> table{};
+    for (BenchCell* cell : board.cells) table[cell->row - 1][cell->colume - 1] = cell;
+    const bool indentFirstRow = board.level.indentFirstRow;
+    auto at = [&table](int r, int c) -> BenchCell* {
+        return r >= 1 && r <= 9 && c >= 1 && c <= 9 ? table[r - 1][c - 1] : nullptr;
+    };
+    for (auto _ : state) {
+        for (const BenchCell* cell : board.cells) {
+            BareAround around;
+            const int r = cell->row;
+            const int c = cell->colume;
+            const int side = ((r % 2 != 0) == indentFirstRow) ? 1 : -1;
+            for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, side}, {1, side}})
+                if (BenchCell* found = at(r + dr, c + dc)) around.cells[around.count++] = found;
+            benchmark::DoNotOptimize(around);
+        }
+    }
+    state.counters["per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * board.cells.size(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BareNeighbourLookup);
 
 void RingQuery(benchmark::State& state) {
     Board board;

@@ -79,15 +79,39 @@ void Keyframe::Reflect(Reflector<Keyframe>& r) {
         .Field("weightedMode", &Keyframe::weightedMode);
 }
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(SortedUnique(std::move(keys))) {}
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { Assign(SortedUnique(std::move(keys))); }
 
-void AnimationCurve::SetKeys(std::vector<Keyframe> keys) { m_keys = SortedUnique(std::move(keys)); }
+void AnimationCurve::SetKeys(std::vector<Keyframe> keys) { Assign(SortedUnique(std::move(keys))); }
+
+void AnimationCurve::Assign(std::vector<Keyframe> keys) {
+    SetExactForm(nullptr);
+    if (keys.empty()) m_keys.reset();
+    else m_keys = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+}
+
+const std::vector<Keyframe>& AnimationCurve::NoKeys() {
+    static const std::vector<Keyframe> none;
+    return none;
+}
 
 float AnimationCurve::Evaluate(float time) const {
-    if (m_keys.empty()) return 0.0f;
-    if (m_keys.size() == 1) return m_keys.front().value;
-    const Keyframe& first = m_keys.front();
-    const Keyframe& last = m_keys.back();
+    int segment = 0;
+    return Evaluate(time, segment);
+}
+
+void AnimationCurve::SetExactForm(ExactForm form) {
+    m_exactForm = form;
+    const bool span = form && length() >= 2;
+    m_exactStart = span ? m_keys->front().time : 0.0f;
+    m_exactEnd = span ? m_keys->back().time : 0.0f;
+}
+
+float AnimationCurve::Evaluate(float time, int& segment) const {
+    if (!m_keys) return 0.0f;
+    const std::vector<Keyframe>& keys = *m_keys;
+    if (keys.size() == 1) return keys.front().value;
+    const Keyframe& first = keys.front();
+    const Keyframe& last = keys.back();
     if (time < first.time) {
         if (preWrapMode == WrapMode::Clamp) return first.value;
         time = Wrap(time);
@@ -95,15 +119,29 @@ float AnimationCurve::Evaluate(float time) const {
         if (postWrapMode == WrapMode::Clamp) return last.value;
         time = Wrap(time);
     }
-    auto after = std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    if (after == m_keys.end()) return last.value;
-    if (after == m_keys.begin()) return first.value;
-    return EvaluateSegment(*(after - 1), *after, time);
+    // The segment [keys[i], keys[i + 1]) holding the time: the remembered one or its successor,
+    // which is where a curve stepped forwards goes next; else a binary search.
+    const auto holds = [&keys, time](std::size_t i) { return keys[i].time <= time && time < keys[i + 1].time; };
+    const std::size_t segments = keys.size() - 1;
+    std::size_t i = static_cast<std::size_t>(segment);
+    if (segment < 0 || i >= segments || !holds(i)) {
+        if (segment >= 0 && i + 1 < segments && holds(i + 1)) {
+            ++i;
+        } else {
+            auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+            if (after == keys.end()) return last.value;
+            if (after == keys.begin()) return first.value;
+            i = static_cast<std::size_t>(after - keys.begin()) - 1;
+        }
+    }
+    segment = static_cast<int>(i);
+    return EvaluateSegment(keys[i], keys[i + 1], time);
 }
 
 float AnimationCurve::Wrap(float time) const {
-    const float start = m_keys.front().time;
-    const float span = m_keys.back().time - start;
+    const std::vector<Keyframe>& keys = *m_keys;
+    const float start = keys.front().time;
+    const float span = keys.back().time - start;
     if (span <= 0.0f) return start;
     const WrapMode mode = time < start ? preWrapMode : postWrapMode;
     if (mode == WrapMode::Loop) return start + PositiveMod(time - start, span);
@@ -138,10 +176,12 @@ float AnimationCurve::EvaluateSegment(const Keyframe& a, const Keyframe& b, floa
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key, ByTime);
-    if (at != m_keys.end() && at->time == key.time) return -1;
-    const auto index = at - m_keys.begin();
-    m_keys.insert(at, key);
+    std::vector<Keyframe> changed = keys();
+    auto at = std::lower_bound(changed.begin(), changed.end(), key, ByTime);
+    if (at != changed.end() && at->time == key.time) return -1;
+    const auto index = at - changed.begin();
+    changed.insert(at, key);
+    Assign(std::move(changed));
     return static_cast<int>(index);
 }
 
@@ -152,9 +192,11 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
         Debug::LogError("AnimationCurve.MoveKey: index " + std::to_string(index) + " out of range (" + std::to_string(length()) + " keys)");
         return -1;
     }
+    std::vector<Keyframe> changed = keys();
     for (int i = 0; i < length(); ++i)
-        if (i != index && m_keys[i].time == key.time) return -1;
-    m_keys.erase(m_keys.begin() + index);
+        if (i != index && changed[i].time == key.time) return -1;
+    changed.erase(changed.begin() + index);
+    Assign(std::move(changed));
     return AddKey(key);
 }
 
@@ -163,7 +205,9 @@ void AnimationCurve::RemoveKey(int index) {
         Debug::LogError("AnimationCurve.RemoveKey: index " + std::to_string(index) + " out of range (" + std::to_string(length()) + " keys)");
         return;
     }
-    m_keys.erase(m_keys.begin() + index);
+    std::vector<Keyframe> changed = keys();
+    changed.erase(changed.begin() + index);
+    Assign(std::move(changed));
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -211,7 +255,7 @@ bool AnimationCurve::FromJson(AnimationCurve& curve, const nlohmann::json& in, s
 
 void AnimationCurve::ToJson(const AnimationCurve& curve, nlohmann::json& out) {
     out = nlohmann::json::object();
-    FieldTraits<std::vector<Keyframe>>::ToJson(curve.m_keys, out["keys"]);
+    FieldTraits<std::vector<Keyframe>>::ToJson(curve.keys(), out["keys"]);
     out["preWrapMode"] = std::string(EnumName(curve.preWrapMode));
     out["postWrapMode"] = std::string(EnumName(curve.postWrapMode));
 }

@@ -12,12 +12,15 @@
 // A curve without keys evaluates to 0; one key gives its value everywhere.
 //
 // Keys are kept sorted by time, at most one key per time. A plain value type; not thread-bound.
+// Copies share their keys until one of them changes its own (so a curve handed to many tweens is
+// held once), and may carry the exact form the keys were sampled from (SetExactForm).
 //
 // JSON form (FieldTraits below, also used by clip files): {"keys": [...], "preWrapMode": "Clamp",
 // "postWrapMode": "Loop"}, or the key array alone. A key is [time, value], [time, value, inTangent,
 // outTangent], [time, value, inTangent, outTangent, inWeight, outWeight] (weighted both ways), or an
 // object with the Keyframe field names; in the array forms a tangent may be "inf" or "-inf" (a step). Keys out of order are sorted; a repeated time keeps the first.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,17 @@ public:
     WrapMode postWrapMode = WrapMode::Clamp;
 
     float Evaluate(float time) const;
+    /// The same, starting the key search at `segment` (the index of a segment's first key, any
+    /// value allowed) and leaving there the segment it used: a caller stepping through the curve
+    /// keeps it between calls and skips the search. The result never depends on it.
+    float Evaluate(float time, int& segment) const;
+    /// Evaluate(time, segment), except strictly inside the keyed span of a curve with an exact
+    /// form (see SetExactForm), where it is the form itself: what a tween steps with.
+    float EvaluateExact(float time, int& segment) const {
+        // Inside the keyed span the form needs neither the keys nor a search.
+        if (m_exactForm && time > m_exactStart && time < m_exactEnd) return m_exactForm(time);
+        return Evaluate(time, segment);
+    }
 
     /// Inserts the key in time order and returns its index; -1 (and no change) when a key already
     /// has that time.
@@ -72,13 +86,21 @@ public:
     /// Removes the key at `index`; an error line and no change for a bad index.
     void RemoveKey(int index);
 
-    const std::vector<Keyframe>& keys() const { return m_keys; }
+    const std::vector<Keyframe>& keys() const { return m_keys ? *m_keys : NoKeys(); }
     /// Replaces every key (sorted as by the constructor).
     void SetKeys(std::vector<Keyframe> keys);
     /// The number of keys.
-    int length() const { return static_cast<int>(m_keys.size()); }
+    int length() const { return m_keys ? static_cast<int>(m_keys->size()) : 0; }
     /// The time of the last key; 0 without keys.
-    float lastKeyTime() const { return m_keys.empty() ? 0.0f : m_keys.back().time; }
+    float lastKeyTime() const { return length() == 0 ? 0.0f : m_keys->back().time; }
+
+    /// The exact form of a curve whose keys were sampled from a formula: a function of the time.
+    /// Evaluate keeps to the keys (so a curve and its JSON form agree); EvaluateExact calls the
+    /// form strictly between the first and the last key, where the keys only approximate it.
+    using ExactForm = float (*)(float time);
+    /// Any change of the keys drops the form; nullptr drops it too. Copies keep it.
+    void SetExactForm(ExactForm form);
+    ExactForm exactForm() const { return m_exactForm; }
 
     /// A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -93,11 +115,19 @@ public:
     static void ToJson(const AnimationCurve& curve, nlohmann::json& out);
 
 private:
+    static const std::vector<Keyframe>& NoKeys();
     float EvaluateSegment(const Keyframe& a, const Keyframe& b, float time) const;
     /// Brings a time outside the keyed span back inside it by the wrap mode of that side.
     float Wrap(float time) const;
+    /// Installs a new key list (none when empty) and drops the exact form.
+    void Assign(std::vector<Keyframe> keys);
 
-    std::vector<Keyframe> m_keys;
+    // Shared between copies and never changed in place: a change installs a new list.
+    std::shared_ptr<const std::vector<Keyframe>> m_keys;
+    ExactForm m_exactForm = nullptr;
+    /// The keyed span the exact form serves (empty without two keys).
+    float m_exactStart = 0.0f;
+    float m_exactEnd = 0.0f;
 };
 
 template <>

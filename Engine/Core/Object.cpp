@@ -7,17 +7,6 @@
 namespace Engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-// Slot 0 stays empty so that index 0 can stand for "no object".
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
-}
-
 std::vector<std::uint32_t>& FreeSlots() {
     static std::vector<std::uint32_t> free;
     return free;
@@ -28,8 +17,9 @@ std::uint32_t g_live = 0;
 }  // namespace
 
 Object::Object() {
-    auto& slots = Slots();
+    auto& slots = ObjectSlots::slots;
     auto& free = FreeSlots();
+    if (slots.empty()) slots.emplace_back();
     if (free.empty()) {
         m_slot = static_cast<std::uint32_t>(slots.size());
         slots.push_back({});
@@ -43,7 +33,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-    auto& slot = Slots()[m_slot];
+    auto& slot = ObjectSlots::slots[m_slot];
     slot.object = nullptr;
     ++slot.generation;
     FreeSlots().push_back(m_slot);
@@ -58,12 +48,5 @@ const TypeInfo& Object::StaticType() {
 }
 
 std::uint32_t Object::LiveCount() { return g_live; }
-
-Object* ObjectSlots::Lookup(std::uint32_t index, std::uint32_t generation) {
-    auto& slots = Slots();
-    if (index == 0 || index >= slots.size()) return nullptr;
-    const Slot& slot = slots[index];
-    return slot.generation == generation ? slot.object : nullptr;
-}
 
 }  // namespace Engine

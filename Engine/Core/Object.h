@@ -6,6 +6,7 @@
 // from then on and can never reach freed memory.
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -48,8 +49,29 @@ void Destroy(Object* target, float delaySeconds = 0.0f);
 void DestroyImmediate(Object* target);
 
 namespace ObjectSlots {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+/// The table, owned by Object's constructor and destructor. Slot 0 stays empty (the first object
+/// adds it), so that index 0 can stand for "no object". Inline, because every Ref test and every
+/// scheduled hook goes through Lookup.
+inline std::vector<Slot> slots;
+
 /// The object in `index` when its generation still matches, else nullptr.
-Object* Lookup(std::uint32_t index, std::uint32_t generation);
+inline Object* Lookup(std::uint32_t index, std::uint32_t generation) {
+    if (index >= slots.size()) return nullptr;
+    const Slot& slot = slots[index];
+    return slot.generation == generation ? slot.object : nullptr;
 }
+
+/// Asks the CPU to start loading the object in `index` (alive or not: a prefetch never faults).
+inline void Prefetch(std::uint32_t index) {
+    if (index < slots.size()) __builtin_prefetch(slots[index].object);
+}
+
+}  // namespace ObjectSlots
 
 }  // namespace Engine

@@ -25,6 +25,8 @@ struct Scheduler::HookList {
 
 namespace {
 
+constexpr std::size_t kPrefetchAhead = 12;
+
 enum ListId { kFixedUpdate, kUpdate, kLateUpdate, kFocus, kPause, kQuit, kListCount };
 constexpr std::uint32_t kListHooks[kListCount] = {HookBit::FixedUpdate,        HookBit::Update,
                                                   HookBit::LateUpdate,         HookBit::OnApplicationFocus,
@@ -79,6 +81,8 @@ void Scheduler::Walk(int id, Call call) {
     // Entries appended during the walk wait for the next one; Reset may empty the list meanwhile.
     const std::size_t count = list.entries.size();
     for (std::size_t i = 0; i < count && i < list.entries.size(); ++i) {
+        // The walk waits on memory more than on work: start loading a behaviour a few turns early.
+        if (i + kPrefetchAhead < list.entries.size()) ObjectSlots::Prefetch(list.entries[i + kPrefetchAhead].index);
         Behaviour* b = Live(list.entries[i]);
         if (b) b->CallHook([&] { call(*b); });
     }

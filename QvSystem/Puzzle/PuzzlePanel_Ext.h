@@ -44,7 +44,7 @@ std::vector<TItem*> PuzzlePanel_Ext<TPanel, TLevel, TElement, TItem>::FindAround
     std::vector<TItem*> found;
     TLevel* level = this->curLevel.Get();
     if (!level || !item || !item->curElement) return found;
-    for (TElement* element : level->GetAroundElements(item->curElement)) {
+    for (TElement* element : level->GetAround(item->curElement)) {
         TItem* around = this->GetItem(element);
         if (!around) continue;
         if (repeatList && std::find(repeatList->begin(), repeatList->end(), around) != repeatList->end()) continue;

@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "QvSystem/Puzzle/AroundElements.h"
 #include "QvSystem/Puzzle/BaseElement.h"
 #include "QvSystem/Puzzle/SObj_BaseGrid.h"
 
@@ -59,14 +60,19 @@ public:
     }
     virtual void OnInitEnd() const {}
 
-    /// The existing square neighbours: offsets (-1,0), (+1,0), (0,+1), (0,-1), in this order.
-    virtual std::vector<T*> GetAroundElements(const T* ele) const {
-        std::vector<T*> list;
+    /// The existing square neighbours: offsets (-1,0), (+1,0), (0,+1), (0,-1), in this order. Held
+    /// in place, so a query allocates nothing; a level that reshapes its neighbourhood overrides this.
+    virtual AroundElements<T> GetAround(const T* ele) const {
+        AroundElements<T> list;
         if (!ele) return list;
-        list.reserve(6);  // room for the hex form's two extra neighbours
         for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}})
             if (T* found = GetElement(ele, dr, dc)) list.push_back(found);
         return list;
+    }
+    /// GetAround's cells as a list.
+    std::vector<T*> GetAroundElements(const T* ele) const {
+        const AroundElements<T> around = GetAround(ele);
+        return std::vector<T*>(around.begin(), around.end());
     }
     virtual T* GetElement(const T* ele, int rowAdd, int colAdd) const {
         return ele ? GetElementSafe(ele->row + rowAdd, ele->colume + colAdd) : nullptr;

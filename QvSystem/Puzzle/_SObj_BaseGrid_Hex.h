@@ -27,9 +27,9 @@ public:
     bool IsIndentedRow(const T* ele) const { return ele && IsIndentedRow(ele->row); }
 
     /// The existing cells at hex distance 1: (-1,0), (+1,0), (0,+1), (0,-1), then (-1,+1), (+1,+1)
-    /// when the cell's row is indented, else (-1,-1), (+1,-1).
-    std::vector<T*> GetAroundElements(const T* ele) const override {
-        std::vector<T*> list = _SObj_BaseGrid1<T>::GetAroundElements(ele);
+    /// when the cell's row is indented, else (-1,-1), (+1,-1); GetAroundElements gives the same list.
+    AroundElements<T> GetAround(const T* ele) const override {
+        AroundElements<T> list = _SObj_BaseGrid1<T>::GetAround(ele);
         if (!ele) return list;
         const int side = IsIndentedRow(ele->row) ? 1 : -1;
         for (int dr : {-1, 1})
@@ -44,7 +44,7 @@ public:
     std::vector<T*> GetCircleElements(const T* ele, int radius) const {
         std::vector<T*> list;
         if (!ele || radius < 0) return list;
-        if (radius == 1) return GetAroundElements(ele);
+        if (radius == 1) return this->GetAroundElements(ele);
         list.reserve(static_cast<std::size_t>(radius == 0 ? 1 : 6 * radius));
         const int R = ele->row;
         const int C = ele->colume;

@@ -7,6 +7,7 @@
 //
 // When the asset is first found, every QvCurveType name that no entry holds is appended with its
 // curve built from the easing formula (QvEasing), so the file only lists the curves it reshapes.
+// Tweens step those built curves by the formula itself; a tween's record shares the asset's keys.
 // A missing asset is looked for again on every access and is not logged; lookups then give none
 // (nullptr) and callers run linearly. Main thread only.
 

@@ -1,8 +1,10 @@
 #include "QvTools/Curves/QvEasing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace QvTool::QvEasing {
@@ -132,7 +134,33 @@ Engine::AnimationCurve BuildCurve(QvCurveType type) {
         times.insert(times.end(), added.begin(), added.end());
     }
     std::sort(times.begin(), times.end());
-    return Sampled(type, times);
+    Engine::AnimationCurve curve = Sampled(type, times);
+    curve.SetExactForm(Formula(type));
+    return curve;
+}
+
+namespace {
+
+constexpr std::size_t kTypeCount = Engine::EnumTraits<QvCurveType>::entries.size();
+
+// One function per type, the type a constant in it, so that a tween step pays for its own formula only.
+template <std::size_t I>
+[[gnu::flatten]] float TypedFormula(float t) {
+    return Evaluate(static_cast<QvCurveType>(I), t);
+}
+
+template <std::size_t... I>
+constexpr std::array<Engine::AnimationCurve::ExactForm, kTypeCount> MakeFormulas(std::index_sequence<I...>) {
+    return {&TypedFormula<I>...};
+}
+
+constexpr auto kFormulas = MakeFormulas(std::make_index_sequence<kTypeCount>());
+
+}  // namespace
+
+Engine::AnimationCurve::ExactForm Formula(QvCurveType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < kFormulas.size() ? kFormulas[index] : kFormulas[0];
 }
 
 namespace {

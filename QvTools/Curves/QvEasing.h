@@ -12,7 +12,12 @@ namespace QvTool::QvEasing {
 float Evaluate(QvCurveType type, float t);
 
 /// `type` sampled into a keyed curve: evenly spaced keys plus the formula's kinks, each key with
-/// one-sided slopes as tangents so that corners (the bounces) stay sharp.
+/// one-sided slopes as tangents so that corners (the bounces) stay sharp. The curve carries the
+/// formula as its exact form, so a tween steps it by the formula (no key search).
 Engine::AnimationCurve BuildCurve(QvCurveType type);
+
+/// The formula of `type` as a plain function of t (0..1), the exact form of BuildCurve's curve;
+/// Linear's for a value outside the enumeration.
+Engine::AnimationCurve::ExactForm Formula(QvCurveType type);
 
 }  // namespace QvTool::QvEasing

@@ -9,6 +9,7 @@
 #include "Engine/Time/Routine.h"
 #include "Engine/Time/Routines.h"
 #include "Engine/Time/Time.h"
+#include "QvTools/Tools/Time/_StaticQvTimeCount.h"
 
 namespace QvTool {
 namespace {
@@ -55,8 +56,6 @@ Engine::Routine Progress(float time, const double* now, std::function<void(float
 }
 
 }  // namespace
-
-float QvTime::deltaTime() { return Engine::Time::unscaledDeltaTime * m_timeScale; }
 
 void QvTime::SetTimeScale(float value) {
     if (value == m_timeScale) return;
@@ -110,6 +109,7 @@ void QvTime::Update() {
     time += deltaTime();
     ++m_tickCount;
     eventOnUpdate.Invoke();
+    _StaticQvTimeCount::Tick();
 }
 
 }  // namespace QvTool

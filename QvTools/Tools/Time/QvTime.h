@@ -4,7 +4,8 @@
 //
 // The clock is a self-creating service ("QvTool.QvTime", kept across scene loads), made by the first
 // AddUpdateEvent or instance(). Each frame, in its Update (frame step 4), it adds deltaTime() to
-// `time` and then fires eventOnUpdate. Reading deltaTime() or the scale never creates it.
+// `time`, fires eventOnUpdate, then steps the running time counters (_StaticQvTimeCount::Tick).
+// Reading deltaTime() or the scale never creates it.
 //
 // The Launch* waits run a callback later on the main loop; they cannot be cancelled and belong to
 // no object, so callers capture Refs (never a raw `this`) and test them. A callback that is empty
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Time/Time.h"
 #include "QvTools/Common/Singleton/Singleton_Dynamic.h"
 
 namespace QvTool {
@@ -31,7 +33,7 @@ public:
     static inline Engine::Event<> eventOnUpdate;
 
     /// The engine's unscaled frame time times timeScale().
-    static float deltaTime();
+    static float deltaTime() { return Engine::Time::unscaledDeltaTime * m_timeScale; }
     /// The toolkit's scale, 1 at start; never negative.
     static float timeScale() { return m_timeScale; }
     /// Stores `value`, or 0 for a negative or NaN value; setting the stored value again does nothing.
@@ -78,7 +80,7 @@ public:
     static std::uint64_t tickCount() { return m_tickCount; }
 
     /// Back to the start state: time 0, scale 1, no handlers (tests). The clock object is the
-    /// scenes' to destroy.
+    /// scenes' to destroy; the time counters are _StaticQvTimeCount::Reset's.
     static void Reset();
 
     bool IsDontDestroy() override { return true; }

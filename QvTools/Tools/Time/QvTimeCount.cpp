@@ -22,11 +22,6 @@ std::string FloatText(float value) {
 }
 
 template <class List>
-bool Contains(const List& list, const QvTimeCount* counter) {
-    return std::any_of(list.begin(), list.end(), [counter](const auto& c) { return c.get() == counter; });
-}
-
-template <class List>
 void Erase(List& list, const QvTimeCount* counter) {
     std::erase_if(list, [counter](const auto& c) { return c.get() == counter; });
 }
@@ -40,16 +35,20 @@ void QvTimeCount::SetIsInit(bool value) {
     auto& running = _StaticQvTimeCount::curTimeCount;
     if (value) {
         m_startTick = QvTime::tickCount();
-        QvTime::AddUpdateEvent(this, &QvTimeCount::OnClockTick);
+        QvTime::Load();
         Erase(free, this);
-        if (!Contains(running, this)) running.push_back(shared_from_this());
+        m_runningIndex = running.size();
+        running.push_back(shared_from_this());
     } else {
-        QvTime::RemoveUpdateEvent(this, &QvTimeCount::OnClockTick);
         ++m_generation;
-        // Held while it moves between the lists.
-        std::shared_ptr<QvTimeCount> self = shared_from_this();
-        if (!Contains(free, this)) free.push_back(self);
-        Erase(running, this);
+        // Its running entry moves to the free list and stays behind empty, dropped later
+        // (_StaticQvTimeCount::DropEnded), so that an end costs the same however many run.
+        if (m_runningIndex < running.size() && running[m_runningIndex].get() == this) {
+            free.push_back(std::move(running[m_runningIndex]));
+            _StaticQvTimeCount::Ended();
+        } else {
+            free.push_back(shared_from_this());
+        }
         eventTimeCount = nullptr;
         target.Reset();
         queueTime.clear();
@@ -64,6 +63,7 @@ void QvTimeCount::Init(Engine::Component* component, float sum, DelTimeCount cal
 
 void QvTimeCount::Init(float sum, DelTimeCount callback) {
     eventTimeCount = std::move(callback);
+    ++m_callbackSerial;
     timeParam = 0;
     timeSum = std::isnan(sum) ? 0 : sum;
     Report();
@@ -74,7 +74,8 @@ void QvTimeCount::AddToQueue(float sum, DelTimeCount callback) {
 }
 
 void QvTimeCount::DoUpdate() {
-    if (!target) {
+    const Engine::Component* owner = target.Get();
+    if (!owner) {
         DestroyThis();
         return;
     }
@@ -83,7 +84,7 @@ void QvTimeCount::DoUpdate() {
     if (next != timeParam) {
         timeParam = next;
         const std::uint32_t generation = m_generation;
-        Report();
+        Report(owner);
         // The callback may have stopped this count, and the counter may already serve another.
         if (generation != m_generation) return;
     }
@@ -112,13 +113,19 @@ void QvTimeCount::OnClockTick() {
     if (mInit && m_startTick != QvTime::tickCount()) DoUpdate();
 }
 
-void QvTimeCount::Report() {
+void QvTimeCount::Report(const Engine::Object* context) {
     if (!eventTimeCount) return;
-    // A copy: the callback may end this count, which clears eventTimeCount while it runs.
-    DelTimeCount callback = eventTimeCount;
+    // Moved out while it runs (a move, unlike a copy, costs no call): the callback may end this
+    // count or give the counter another callback, either of which replaces eventTimeCount.
+    DelTimeCount callback = std::move(eventTimeCount);
+    eventTimeCount = nullptr;
+    const std::uint32_t generation = m_generation;
+    const std::uint32_t serial = m_callbackSerial;
     const float cur = timeParam;
     const float sum = timeSum;
-    Engine::SafeCall([&] { callback(cur, sum); }, target.Get());
+    Engine::SafeCall([&] { callback(cur, sum); }, context);
+    if (generation == m_generation && serial == m_callbackSerial && !eventTimeCount)
+        eventTimeCount = std::move(callback);
 }
 
 }  // namespace QvTool

@@ -1,8 +1,8 @@
 #pragma once
-// QvTimeCount: one pooled time counter, driven by the toolkit clock's per-frame event.
+// QvTimeCount: one pooled time counter, stepped by the toolkit clock once per tick.
 //
 // A counter is free (in _StaticQvTimeCount::listGc, isInit() false) or running (in curTimeCount,
-// subscribed to QvTime::eventOnUpdate, isInit() true). While running it reports (elapsed, total)
+// stepped by _StaticQvTimeCount::Tick, isInit() true). While running it reports (elapsed, total)
 // of its current segment on every clock tick in which the elapsed time changes, the last report
 // carrying elapsed == total; then it starts the next queued segment or ends. It ends silently at
 // the first tick after its target is destroyed. Ending bumps its generation, so the handles given
@@ -11,6 +11,7 @@
 // through Engine::SafeCall: a callback that throws is logged and the count goes on.
 // Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,6 +26,16 @@ namespace QvTool {
 using DelTimeCount = std::function<void(float curTime, float sumTime)>;
 
 class QvTimeCount : public std::enable_shared_from_this<QvTimeCount> {
+    // First, so that what a tick reads (these, target, the times, the callback) shares two cache
+    // lines instead of straddling the queue.
+    bool mInit = false;
+    std::uint32_t m_generation = 0;
+    /// Bumped whenever Init installs a callback, so that a report knows its callback was replaced.
+    std::uint32_t m_callbackSerial = 0;
+    std::uint64_t m_startTick = 0;
+    /// Its place in curTimeCount while running.
+    std::size_t m_runningIndex = 0;
+
 public:
     /// A further segment, run after the current one completes.
     struct TimeCount {
@@ -48,9 +59,10 @@ public:
 
     /// True while the counter runs.
     bool isInit() const { return mInit; }
-    /// Starting subscribes the counter and moves it from the free list to the running list;
-    /// stopping unsubscribes it, bumps its generation, moves it back and clears its callback,
-    /// target and queue (without logging: that is DestroyThis). Setting the current value does nothing.
+    /// Starting moves the counter from the free list to the end of the running list (making the
+    /// clock when absent); stopping bumps its generation, moves it back and clears its callback,
+    /// target and queue (without logging: that is DestroyThis), in constant time. Setting the
+    /// current value does nothing.
     void SetIsInit(bool value);
     /// Bumped each time a count of this counter ends.
     std::uint32_t generation() const { return m_generation; }
@@ -76,16 +88,12 @@ private:
     friend struct _StaticQvTimeCount;
     QvTimeCount() = default;
 
-    /// The clock's handler: DoUpdate, except in the tick the counter started in. A tick walks the
-    /// handlers as they were when it began; a counter that ended and started a new count during the
-    /// tick still has its old entry there, which must not step the new count in its first frame.
+    /// The tick's step: DoUpdate, except in the tick the counter started in.
     void OnClockTick();
-    /// Calls the current callback with (timeParam, timeSum), when there is one.
-    void Report();
-
-    bool mInit = false;
-    std::uint32_t m_generation = 0;
-    std::uint64_t m_startTick = 0;
+    /// Calls the current callback with (timeParam, timeSum), when there is one, `context` naming
+    /// the culprit of an exception.
+    void Report(const Engine::Object* context);
+    void Report() { Report(target.Get()); }
 };
 
 }  // namespace QvTool

@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "Engine/Core/Debug.h"
+
 namespace QvTool {
+namespace {
+
+constexpr std::size_t kPrefetchAhead = 4;
+
+}  // namespace
 
 QvTimeCountHandle _StaticQvTimeCount::DoQvTimeCount(Engine::Component* component, float sumTime, DelTimeCount callback,
                                                     bool overriteScript, bool isIgnoreTime) {
@@ -10,7 +17,7 @@ QvTimeCountHandle _StaticQvTimeCount::DoQvTimeCount(Engine::Component* component
     if (overriteScript && component) {
         const Engine::Ref<Engine::Component> bound(component);
         for (const auto& running : curTimeCount)
-            if (running->target == bound) {
+            if (running && running->target == bound) {
                 counter = running;
                 break;
             }
@@ -30,7 +37,7 @@ void _StaticQvTimeCount::DoStopQvTimeCount(const Engine::Component* component) {
     // one of them and must not be stopped with them.
     std::vector<QvTimeCountHandle> due;
     for (const auto& running : curTimeCount)
-        if (running->target == bound) due.emplace_back(running);
+        if (running && running->target == bound) due.emplace_back(running);
     for (const QvTimeCountHandle& handle : due) handle.DestroyThis();
 }
 
@@ -40,9 +47,40 @@ std::shared_ptr<QvTimeCount> _StaticQvTimeCount::GetTimeCount() {
 }
 
 void _StaticQvTimeCount::Reset() {
-    for (const auto& running : std::vector(curTimeCount)) running->SetIsInit(false);
+    for (const auto& running : std::vector(curTimeCount))
+        if (running) running->SetIsInit(false);
     listGc.clear();
     curTimeCount.clear();
+    m_ended = 0;
+}
+
+void _StaticQvTimeCount::Tick() {
+    if (m_ticking) return;
+    m_ticking = true;
+    // Counters started during the tick are appended past `count`; Reset may empty the list meanwhile.
+    const std::size_t count = curTimeCount.size();
+    for (std::size_t i = 0; i < count && i < curTimeCount.size(); ++i) {
+        // Bound by memory, not work: start loading the counter a few turns ahead (both ends of it).
+        if (i + kPrefetchAhead < curTimeCount.size())
+            if (const QvTimeCount* ahead = curTimeCount[i + kPrefetchAhead].get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->m_startTick);
+            }
+        if (QvTimeCount* counter = curTimeCount[i].get()) Engine::SafeCall([counter] { counter->OnClockTick(); });
+    }
+    m_ticking = false;
+    if (m_ended > 0) DropEnded();
+}
+
+void _StaticQvTimeCount::Ended() {
+    ++m_ended;
+    if (!m_ticking && m_ended >= 16 && m_ended * 2 >= curTimeCount.size()) DropEnded();
+}
+
+void _StaticQvTimeCount::DropEnded() {
+    std::erase_if(curTimeCount, [](const std::shared_ptr<QvTimeCount>& c) { return !c; });
+    for (std::size_t i = 0; i < curTimeCount.size(); ++i) curTimeCount[i]->m_runningIndex = i;
+    m_ended = 0;
 }
 
 }  // namespace QvTool

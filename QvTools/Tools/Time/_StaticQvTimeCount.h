@@ -7,6 +7,7 @@
 // only grows to the largest number of counts running at once. A callback captures Refs, never a
 // raw `this`: a count bound to one component may outlive another it calls. Main thread only.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,9 @@ namespace QvTool {
 struct _StaticQvTimeCount {
     /// Free counters, handed out oldest first.
     static inline std::vector<std::shared_ptr<QvTimeCount>> listGc;
-    /// Running counters, in the order they started (a taken-over counter keeps its place).
+    /// Running counters, in the order they started (a taken-over counter keeps its place). A count
+    /// that ends leaves an empty entry behind; the empty entries are dropped after each tick and
+    /// whenever they are the larger part outside a tick.
     static inline std::vector<std::shared_ptr<QvTimeCount>> curTimeCount;
 
     /// Starts a count of `sumTime` seconds bound to `component` and returns its handle. With
@@ -38,6 +41,20 @@ struct _StaticQvTimeCount {
 
     /// Stops every count without a report and forgets every counter (tests); handles go stale.
     static void Reset();
+
+    /// The clock's tick (QvTime::Update): steps the counters running when it began, in order; a
+    /// counter that ends and serves a new count during the tick is not stepped again in it.
+    static void Tick();
+
+private:
+    friend class QvTimeCount;
+    /// A running entry was emptied.
+    static void Ended();
+    /// Drops the empty running entries and renumbers the rest.
+    static void DropEnded();
+
+    static inline std::size_t m_ended = 0;
+    static inline bool m_ticking = false;
 };
 
 }  // namespace QvTool

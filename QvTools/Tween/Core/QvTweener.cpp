@@ -102,7 +102,7 @@ void QvTweener::Toggle() {
 
 void QvTweener::Sample(float factor) {
     factor = std::clamp(factor, 0.0f, 1.0f);
-    if (tweenParams.animationCurve.length() > 0) factor = tweenParams.animationCurve.Evaluate(factor);
+    if (tweenParams.animationCurve.length() > 0) factor = tweenParams.animationCurve.EvaluateExact(factor, mCurveSegment);
     OnUpdate(factor);
 }
 

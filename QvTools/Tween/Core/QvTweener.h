@@ -1,7 +1,8 @@
 #pragma once
 // QvTweener: the base of every tween component. It drives a progress factor from 0 to 1 (or back)
-// at 1 / duration per second after an optional delay, shapes it with the record's easing curve and
-// hands the result to OnUpdate, which writes the animated value.
+// at 1 / duration per second after an optional delay, shapes it with the record's easing curve (a
+// built-in easing by its formula: AnimationCurve::EvaluateExact) and hands the result to OnUpdate,
+// which writes the animated value.
 //
 // Clock: the engine's unscaled time when tweenParams.ignoreTimeScale and not useFixedUpdate, else
 // the scaled one (the physics clock inside the physics step). Never the toolkit clock QvTime.
@@ -108,6 +109,9 @@ protected:
     float mFactor = 0.0f;
 
 private:
+    /// The curve segment of the last sample, where the next one's key search starts.
+    int mCurveSegment = 0;
+
     /// Ends a Once pass: event, clamped sample, disable, onFinished, optional destroy.
     void FinishOnce();
     /// Fires `list`; false when a handler destroyed this tweener at once (stop touching it).

@@ -20,13 +20,7 @@ public:
 
     TComponent* cachedScript() {
         if (TComponent* script = mScript.Get()) return script;
-        FindScript();
-        TComponent* script = mScript.Get();
-        if (!script) {
-            SetEnabled(false);
-            Engine::Debug::Log("script <" + TComponent::StaticType().fullName + "> is null! ");
-        }
-        return script;
+        return FindCachedScript();
     }
     void SetCachedScript(TComponent* script) { mScript = Engine::Ref<TComponent>(script); }
 
@@ -38,6 +32,18 @@ public:
 
 protected:
     QvTweener1() = default;
+
+private:
+    /// cachedScript's search, out of line so that the check of every step stays small.
+    [[gnu::noinline]] TComponent* FindCachedScript() {
+        FindScript();
+        TComponent* script = mScript.Get();
+        if (!script) {
+            this->SetEnabled(false);
+            Engine::Debug::Log("script <" + TComponent::StaticType().fullName + "> is null! ");
+        }
+        return script;
+    }
 };
 
 }  // namespace QvTool

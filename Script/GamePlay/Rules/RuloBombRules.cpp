@@ -7,8 +7,9 @@
 namespace Rulo {
 
 std::vector<RuloElement*> RuloBombRules::BlastTargets(const SObj_RuloLevel& level, const RuloElement* bomb) {
-    std::vector<RuloElement*> targets = level.GetAroundElements(bomb);
-    std::erase_if(targets, [](const RuloElement* cell) { return cell->Number() <= 0; });
+    std::vector<RuloElement*> targets;
+    for (RuloElement* cell : level.GetAround(bomb))
+        if (cell->Number() > 0) targets.push_back(cell);
     return targets;
 }
 

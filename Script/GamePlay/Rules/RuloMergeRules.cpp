@@ -15,7 +15,7 @@ std::vector<RuloElement*> RuloMergeRules::FindNearSame(const SObj_RuloLevel& lev
     for (std::size_t i = 0; i < result.size(); ++i) {
         const RuloElement* cell = result[i];
         if (!seen(cell)) visited.push_back(cell);
-        for (RuloElement* near : level.GetAroundElements(cell)) {
+        for (RuloElement* near : level.GetAround(cell)) {
             if (seen(near)) continue;
             visited.push_back(near);
             if (near->Number() == num && std::find(result.begin(), result.end(), near) == result.end()) result.push_back(near);

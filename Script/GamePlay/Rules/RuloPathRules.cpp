@@ -15,8 +15,7 @@ int RuloPathRules::ShownNumber(int startNumber, int length, int index) {
 RuloPathStep RuloPathRules::OnEnter(const SObj_RuloLevel& level, const std::vector<RuloElement*>& path, const RuloElement* cell) {
     if (path.empty() || !cell) return RuloPathStep::Blocked;
     const RuloElement* head = path.back();
-    const std::vector<RuloElement*> around = level.GetAroundElements(head);
-    if (std::find(around.begin(), around.end(), cell) == around.end()) return RuloPathStep::NotAround;
+    if (!level.GetAround(head).Contains(cell)) return RuloPathStep::NotAround;
     if (std::find(path.begin(), path.end(), cell) != path.end()) {
         if (path.size() > 1 && path[path.size() - 2] == cell) return RuloPathStep::StepBack;
         return RuloPathStep::InPath;

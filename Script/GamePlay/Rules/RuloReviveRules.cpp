@@ -17,7 +17,7 @@ std::vector<RuloElement*> RuloReviveRules::GetRandomNumItems(const SObj_RuloLeve
 int RuloReviveRules::AroundScore(const SObj_RuloLevel& level, const RuloElement* cell) {
     if (!cell) return 0;
     int score = cell->Number() > 0 ? 1 : 0;
-    for (const RuloElement* near : level.GetAroundElements(cell))
+    for (const RuloElement* near : level.GetAround(cell))
         if (near->Number() > 0) ++score;
     return score;
 }

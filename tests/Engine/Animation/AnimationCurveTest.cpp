@@ -158,3 +158,47 @@ TEST(AnimationCurve, JsonReadsShortAndFullKeysAndRoundTrips) {
         EXPECT_EQ(kept.Evaluate(0.5f), 9.0f);
     }
 }
+
+TEST(AnimationCurve, RememberedSegmentNeverChangesTheResult) {
+    AnimationCurve curve({Keyframe(0.0f, 0.0f, 0.0f, 1.0f), Keyframe(0.5f, 2.0f, 1.0f, -3.0f), Keyframe(1.0f, 1.0f),
+                          Keyframe(2.0f, 4.0f, 2.0f, 0.0f)});
+    curve.postWrapMode = WrapMode::PingPong;
+    // Forwards, backwards, jumps, the key times themselves, and outside the keys.
+    const float times[] = {0.0f, 0.1f, 0.5f, 0.7f, 1.0f, 1.9f, 2.0f, 0.2f, 1.5f, -1.0f, 3.5f, 0.5f, 0.49f, 2.6f};
+    for (int start : {0, 1, 2, 5, -3}) {
+        int segment = start;
+        for (float t : times) {
+            SCOPED_TRACE(testing::Message() << "start " << start << " t " << t);
+            const float fresh = curve.Evaluate(t);
+            EXPECT_EQ(curve.Evaluate(t, segment), fresh);
+        }
+    }
+}
+
+TEST(AnimationCurve, CopiesShareKeysUntilOneChanges) {
+    AnimationCurve original = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    AnimationCurve copy = original;
+    copy.AddKey(0.5f, 3.0f);
+    EXPECT_EQ(original.length(), 2);
+    EXPECT_EQ(copy.length(), 3);
+    EXPECT_NEAR(original.Evaluate(0.5f), 0.5f, kEps);
+    copy.RemoveKey(0);
+    copy.MoveKey(0, Keyframe(0.25f, 1.0f));
+    EXPECT_EQ(original.keys().front().time, 0.0f);
+    EXPECT_EQ(copy.keys().front().time, 0.25f);
+}
+
+TEST(AnimationCurve, ExactFormServesTheInsideUntilTheKeysChange) {
+    AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    curve.SetExactForm([](float t) { return t * t; });
+    int segment = 0;
+    EXPECT_EQ(curve.EvaluateExact(0.5f, segment), 0.25f);
+    EXPECT_NEAR(curve.Evaluate(0.5f), 0.5f, kEps) << "Evaluate keeps to the keys";
+    EXPECT_EQ(curve.EvaluateExact(1.0f, segment), 1.0f) << "the ends are the keys'";
+    EXPECT_EQ(curve.EvaluateExact(-1.0f, segment), 0.0f);
+    const AnimationCurve copy = curve;
+    EXPECT_EQ(copy.EvaluateExact(0.5f, segment), 0.25f) << "copies keep it";
+    curve.AddKey(0.75f, 0.75f);
+    EXPECT_EQ(curve.exactForm(), nullptr);
+    EXPECT_EQ(curve.EvaluateExact(0.5f, segment), curve.Evaluate(0.5f)) << "the keys again";
+}

@@ -159,3 +159,20 @@ TEST_F(QvTimeCount, ThrowingCallbackIsLoggedAndTheCountGoesOn) {
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 3u);
     EXPECT_FALSE(handle.isInit());
 }
+
+TEST_F(QvTimeCount, CallbackThatReplacesItselfIsNotCalledAgain) {
+    int calls = 0;
+    QvTool::QvTimeCountHandle handle;
+    handle = _StaticQvTimeCount::DoQvTimeCount(
+        Target(), 1,
+        [&](float cur, float) {
+            ++calls;
+            if (cur > 0) handle.Current()->Init(1, nullptr);
+        },
+        false, true);
+    Frames(3, 0.25);
+
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(handle.isInit());
+    EXPECT_EQ(handle.timeParam(), 0.5f) << "the new segment runs on, silently";
+}

@@ -104,3 +104,27 @@ TEST_F(StaticQvTimeCount, CounterStoppedAndReusedWithinATickIsNotSteppedByThatTi
     EXPECT_EQ(c.reports, (std::vector<Report>{{0, 1}, {0.25f, 1}}));
     EXPECT_EQ(c.frames, (std::vector<int>{1, 2}));
 }
+
+TEST_F(StaticQvTimeCount, ManyCountsEndedBetweenTicksLeaveTheRestRunningInOrder) {
+    std::vector<int> order;
+    std::vector<QvTimeCountHandle> handles;
+    for (int i = 0; i < 40; ++i)
+        handles.push_back(_StaticQvTimeCount::DoQvTimeCount(
+            Target("Faded"), 1,
+            [&order, i](float cur, float) {
+                if (cur > 0) order.push_back(i);
+            },
+            false, true));
+    // Enough ends for the pool to drop the emptied entries while ending the rest.
+    for (int i = 0; i < 30; ++i) handles[static_cast<std::size_t>(i)].DestroyThis();
+    Frames(1, 0.25);
+
+    EXPECT_EQ(order, (std::vector<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
+    EXPECT_EQ(_StaticQvTimeCount::curTimeCount.size(), 10u);
+    EXPECT_EQ(_StaticQvTimeCount::listGc.size(), 30u);
+    EXPECT_FALSE(handles[29].isInit());
+    EXPECT_TRUE(handles[30].isInit());
+    handles[35].DestroyThis();
+    Frames(1, 0.25);
+    EXPECT_EQ(order.size(), 19u) << "the other nine report again";
+}
