@@ -12,6 +12,7 @@
 #include "QvTools/Common/ResourcesTemplate/ResourcesManager.h"
 #include "QvTools/Common/Scene/LoadScene.h"
 #include "QvTools/Common/Scene/QvSceneManager.h"
+#include "QvTools/Fsm/Actions/TweenLib/TweenLibMovePath.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/Pool/DeactivePoolItem.h"
 #include "QvTools/Tools/Crash/ProgramCrashManager.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     RegisterFsmSoundActionTypes();
     RegisterFsmSceneObjectActionTypes();
     RegisterFsmFadeActionTypes();
+    Engine::TypeRegistry::Register<Fsm::Actions::TweenLibMovePath>();
     Engine::TypeRegistry::Register<QvTime>();
     Engine::TypeRegistry::Register<DeactivePoolItem>();
     Engine::TypeRegistry::Register<PlatformActiveObj>();
