@@ -16,6 +16,7 @@
 #include "QvTools/Common/Scene/LoadScene.h"
 #include "QvTools/Common/Scene/QvSceneManager.h"
 #include "QvTools/Common/Utils/OrderActiveSceneObjects.h"
+#include "QvTools/Fsm/Actions/TweenLib/TweenLibMovePath.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/Pool/ActivePool.h"
 #include "QvTools/Pool/DeactivePoolItem.h"
@@ -58,6 +59,7 @@ void RegisterTypes() {
     RegisterFsmSoundActionTypes();
     RegisterFsmSceneObjectActionTypes();
     RegisterFsmFadeActionTypes();
+    Engine::TypeRegistry::Register<Fsm::Actions::TweenLibMovePath>();
     Engine::TypeRegistry::Register<QvTime>();
     Engine::TypeRegistry::Register<DeactivePoolItem>();
     Engine::TypeRegistry::Register<PlatformActiveObj>();

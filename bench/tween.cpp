@@ -1,6 +1,8 @@
 // Tween stepping at scale: 10,000 position tweens on their own objects, 600 frames per iteration,
 // beside a bare tween loop doing the same work with the same easing, and a loop shaped like a small
 // tween library (the ratios to them are the figures to read).
+// Paths: a way-path evaluation through its 600-sample arc-length table, the table's rebuild, and
+// one step of the path-follower action along a looping spline.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +13,14 @@
 
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Platform/Runtime.h"
 #include "Engine/Time/Time.h"
+#include "QvTools/Fsm/Actions/TweenLib/TweenLibMovePath.h"
 #include "QvTools/QvToolsTypes.h"
 #include "QvTools/Tween/Runtime/QvTweenExtension.h"
+#include "QvTools/Tween/Way/WayBezier.h"
+#include "QvTools/Tween/Way/WayPoint.h"
 
 namespace {
 
@@ -139,6 +145,73 @@ void LibraryStyleTweenStep(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(LibraryStyleTweenStep)->Unit(benchmark::kMillisecond);
+/// A looping way path of four points (close to an ellipse 8 x 5) with a 600-sample table.
+QvTool::WayBezier* MakeWayPath() {
+    auto* path = Engine::SceneObject::Create("Path")->AddComponent<QvTool::WayBezier>();
+    path->loop = true;
+    path->storedArcLengthArraySize = 600;
+    const Engine::Vector3 points[][2] = {{{4, 0, 0}, {0, 1.38f, 0}}, {{0, 2.5f, 0}, {-2.21f, 0, 0}},
+                                         {{-4, 0, 0}, {0, -1.38f, 0}}, {{0, -2.5f, 0}, {2.21f, 0, 0}}};
+    for (const auto& p : points) {
+        Engine::SceneObject* go = path->AddNewPoint();
+        go->transform()->SetPosition(p[0]);
+        go->GetComponent<QvTool::WayPoint>()->controlPoint = p[1];
+    }
+    path->RecalculateStoredValues();
+    return path;
+}
+
+// One placement as the animator makes it: the length fraction through the table, then the curve.
+void WayPathEvaluation(benchmark::State& state) {
+    QvTool::RegisterTypes();
+    QvTool::WayBezier* path = MakeWayPath();
+    constexpr int kSamples = 1000;
+    for (auto _ : state) {
+        for (int i = 0; i < kSamples; ++i) {
+            const float t = static_cast<float>(i) / kSamples;
+            benchmark::DoNotOptimize(path->GetPathPosition(path->GetNormalisedT(t)));
+        }
+    }
+    state.counters["per_path_evaluation"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSamples,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(WayPathEvaluation)->Unit(benchmark::kMicrosecond);
+
+// The rebuild that follows every move of a control point: 600 path evaluations.
+void WayPathTableRebuild(benchmark::State& state) {
+    QvTool::RegisterTypes();
+    QvTool::WayBezier* path = MakeWayPath();
+    for (auto _ : state) path->RecalculateStoredValues();
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(WayPathTableRebuild)->Unit(benchmark::kMicrosecond);
+
+// One frame of the path-follower action, turning its owner: a looping Catmull-Rom path of eight
+// points with 10 look-up samples per segment.
+void PathFollowerStep(benchmark::State& state) {
+    QvTool::RegisterTypes();
+    QvTool::Fsm::Actions::TweenLibMovePath action;
+    action.moveOwner = Engine::SceneObject::Create("Owner")->transform();
+    std::vector<Engine::Vector3> points;
+    for (int i = 0; i <= 8; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i % 8) / 8.0f;
+        points.emplace_back(4.0f * std::cos(a), 2.5f * std::sin(a), 0.0f);
+    }
+    action.listVectors = points;
+    action.loopType = QvTool::LoopType::loop;
+    action.followRot = true;
+    action.sp = 5.0f / action.Rebuild();
+    constexpr int kSteps = 1000;
+    for (auto _ : state)
+        for (int i = 0; i < kSteps; ++i) action.DoUpdate(1.0f / 60.0f);
+    state.counters["per_follower_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Engine::Runtime::Shutdown();
+}
+BENCHMARK(PathFollowerStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

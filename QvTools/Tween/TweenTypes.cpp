@@ -2,6 +2,10 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "QvTools/Curves/QvCurvesObj.h"
+#include "QvTools/Tween/Acts/TweenActs.h"
+#include "QvTools/Tween/Acts/TweenActsActiveSceneObject.h"
+#include "QvTools/Tween/Acts/TweenActsMovePosition.h"
+#include "QvTools/Tween/Acts/TweenActsSpriteRendererSetSprite.h"
 #include "QvTools/Tween/Runtime/QvPlayTween.h"
 #include "QvTools/Tween/Runtime/QvPlayTween_Delay.h"
 #include "QvTools/Tween/Runtime/QvQuickTween.h"
@@ -26,6 +30,15 @@
 #include "QvTools/Tween/Runtime/TweenTextEffectAlpha.h"
 #include "QvTools/Tween/Runtime/TweenTransform.h"
 #include "QvTools/Tween/Runtime/TweenTransformTo.h"
+#include "QvTools/Tween/TweenLib/MotionPath/MotionPath.h"
+#include "QvTools/Tween/TweenLib/MotionPath/MotionPathFollowCtrller.h"
+#include "QvTools/Tween/TweenLib/MotionPath/MotionPathFollower.h"
+#include "QvTools/Tween/TweenLib/MotionPath/MotionPathFollowerTest.h"
+#include "QvTools/Tween/TweenLib/MotionPath/MotionPathRotFollower.h"
+#include "QvTools/Tween/Way/WayAnimator.h"
+#include "QvTools/Tween/Way/WayBezier.h"
+#include "QvTools/Tween/Way/WayController.h"
+#include "QvTools/Tween/Way/WayPoint.h"
 
 namespace QvTool {
 
@@ -58,6 +71,19 @@ void RegisterTweenTypes() {
     TypeRegistry::Register<QvQuickTween>();
     TypeRegistry::Register<QvPlayTween>();
     TypeRegistry::Register<QvPlayTween_Delay>();
+    TypeRegistry::Register<TweenActs>();
+    TypeRegistry::Register<TweenActsActiveSceneObject>();
+    TypeRegistry::Register<TweenActsMovePosition>();
+    TypeRegistry::Register<TweenActsSpriteRendererSetSprite>();
+    TypeRegistry::Register<WayBezier>();
+    TypeRegistry::Register<WayPoint>();
+    TypeRegistry::Register<WayController>();
+    TypeRegistry::Register<WayAnimator>();
+    TypeRegistry::Register<MotionPath>();
+    TypeRegistry::Register<MotionPathFollower>();
+    TypeRegistry::Register<MotionPathRotFollower>();
+    TypeRegistry::Register<MotionPathFollowCtrller>();
+    TypeRegistry::Register<MotionPathFollowerTest>();
 }
 
 }  // namespace QvTool
