@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "QvSystem/QvSystemTypes.h"
 #include "Script/AD/AdDemo.h"
+#include "Script/AD/AdDemoSettings.h"
 #include "Script/AD/AdDemoShower.h"
 #include "Script/AD/AdManager.h"
 #include "Script/AD/AdNetConfig.h"
@@ -14,6 +15,9 @@
 #include "Script/ColorConfig/GradientImage.h"
 #include "Script/ColorConfig/GradientImageColorConfig.h"
 #include "Script/ColorConfig/ImageColorValueSetter.h"
+#include "Script/DailyRewards/DailyRewardCheck.h"
+#include "Script/DailyRewards/DailyRewardPanel.h"
+#include "Script/Flow/GameManager.h"
 #include "Script/GamePlay/Data/SObj_RefreshRules.h"
 #include "Script/GamePlay/Data/SObj_RuloLevel.h"
 #include "Script/GamePlay/Display/BombInfo.h"
@@ -32,6 +36,10 @@
 #include "Script/GamePlay/RuloTarget.h"
 #include "Script/GamePlay/RuloTile.h"
 #include "Script/GamePlay/RuloTip.h"
+#include "Script/Guide/GuideCtrl.h"
+#include "Script/Guide/GuideHand.h"
+#include "Script/Guide/GuideHandMove.h"
+#include "Script/Guide/GuideTest.h"
 #include "Script/Theme/ThemeConfig.h"
 #include "Script/Theme/ThemeGraphic.h"
 #include "Script/Theme/ThemeGraphics.h"
@@ -39,6 +47,13 @@
 #include "Script/Theme/ThemeManager.h"
 #include "Script/Theme/ThemeParticle.h"
 #include "Script/Theme/ThemeRefresh.h"
+#include "Script/UIPanel/OnGameingListener.h"
+#include "Script/UIPanel/OnLevelStep.h"
+#include "Script/UIPanel/TapOpenRuloPanel.h"
+#include "Script/UIPanel/UIGameDonePanel.h"
+#include "Script/UIPanel/UIMainMenuPanel.h"
+#include "Script/UIPanel/UIPauseGamePanel.h"
+#include "Script/UIPanel/UIRevivePanel.h"
 
 namespace Rulo {
 void RegisterTypes() {
@@ -64,6 +79,12 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<BombInfo>();
     Engine::TypeRegistry::Register<RuloMergeInfo>();
 
+    // The tutorial.
+    Engine::TypeRegistry::Register<GuideHand>();
+    Engine::TypeRegistry::Register<GuideHandMove>();
+    Engine::TypeRegistry::Register<GuideTest>();
+    Engine::TypeRegistry::Register<GuideCtrl>();
+
     // Themes and colour pairs.
     Engine::TypeRegistry::Register<ThemeConfig>();
     Engine::TypeRegistry::Register<ThemeManager>();
@@ -78,9 +99,22 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<GradientImageColorConfig>();
     Engine::TypeRegistry::Register<ImageColorValueSetter>();
 
+    // The app root, the menu and its popups, the daily reward.
+    Engine::TypeRegistry::Register<GameManager>();
+    Engine::TypeRegistry::Register<UIMainMenuPanel>();
+    Engine::TypeRegistry::Register<UIGameDonePanel>();
+    Engine::TypeRegistry::Register<UIPauseGamePanel>();
+    Engine::TypeRegistry::Register<UIRevivePanel>();
+    Engine::TypeRegistry::Register<OnGameingListener>();
+    Engine::TypeRegistry::Register<OnLevelStep>();
+    Engine::TypeRegistry::Register<TapOpenRuloPanel>();
+    Engine::TypeRegistry::Register<DailyRewardCheck>();
+    Engine::TypeRegistry::Register<DailyRewardPanel>();
+
     // Advertising glue and its stand-in view.
     Engine::TypeRegistry::Register<QvSystem::AdManager>();
     Engine::TypeRegistry::Register<QvSystem::AdNetConfig>();
+    Engine::TypeRegistry::Register<QvSystem::AdDemoSettings>();
     Engine::TypeRegistry::Register<QvSystem::AdDemoShower>();
     Engine::TypeRegistry::Register<QvSystem::AdDemo>();
     Engine::TypeRegistry::Register<QvSystem::BannerAdListener>();

@@ -99,8 +99,11 @@ void AdSdk::LoadExpressBannerAd(const AdSdkSlot& slot, std::shared_ptr<IAdSdkBan
 }
 
 void AdSdk::SetSettings(const AdSdkSettings& settings) {
-    std::lock_guard lock(State().lock);
-    State().settings = settings;
+    {
+        std::lock_guard lock(State().lock);
+        State().settings = settings;
+    }
+    Worker().SetDriven(settings.drivenClock);
 }
 
 AdSdkSettings AdSdk::settings() {
@@ -141,6 +144,8 @@ int AdSdk::bannerLoadCount() {
 void AdSdk::PostToSdkThread(int delayMs, std::function<void()> task) { Worker().Post(delayMs, std::move(task)); }
 
 bool AdSdk::WaitIdle(std::chrono::milliseconds timeout) { return Worker().WaitIdle(timeout); }
+
+bool AdSdk::AdvanceClock(std::chrono::microseconds step) { return Worker().Advance(step); }
 
 void AdSdk::Reset() {
     Worker().Reset();

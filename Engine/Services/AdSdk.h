@@ -38,6 +38,8 @@ public:
     /// Answers `listener` after bannerLoadMs: OnExpressBannerAdLoad when filled, else the no-fill error.
     static void LoadExpressBannerAd(const AdSdkSlot& slot, std::shared_ptr<IAdSdkBannerListener> listener);
 
+    /// Takes effect for the requests that follow; a change of drivenClock also moves the answers
+    /// still pending onto the new clock, each keeping the delay it has left.
     static void SetSettings(const AdSdkSettings& settings);
     static AdSdkSettings settings();
 
@@ -53,8 +55,12 @@ public:
 
     /// Runs `task` on the SDK thread after `delayMs` (for the ads' own callbacks).
     static void PostToSdkThread(int delayMs, std::function<void()> task);
-    /// Waits until the SDK thread has nothing queued or running; false on timeout.
+    /// Waits until the SDK thread has nothing queued or running; false on timeout. On the driven
+    /// clock an answer that is not due yet keeps it waiting: use AdvanceClock there.
     static bool WaitIdle(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000));
+    /// With settings().drivenClock: moves the SDK's clock on by `step` and returns once every answer
+    /// due by then has been delivered to its listener (false on timeout). Nothing on real time.
+    static bool AdvanceClock(std::chrono::microseconds step);
     static void Reset();
 };
 

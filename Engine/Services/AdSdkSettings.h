@@ -1,7 +1,10 @@
 #pragma once
 // AdSdkSettings: how the stand-in advertising SDK answers. Nothing reaches a network: every load,
 // show and outcome below is scripted here, so tests (and a desktop run) decide what "the network"
-// does. Delays are real milliseconds on the SDK's own thread.
+// does. Delays are milliseconds on the SDK's own thread: of real time, or with drivenClock of the
+// clock the host moves with AdSdk::AdvanceClock.
+
+#include "Engine/Core/EnumTraits.h"
 
 namespace Engine {
 
@@ -13,6 +16,9 @@ enum class AdSdkVideoOutcome {
 };
 
 struct AdSdkSettings {
+    /// The delays count on AdSdk::AdvanceClock (a game's frame time) instead of real time.
+    bool drivenClock = false;
+
     /// The start callback arrives this long after Start, with this result.
     int initDelayMs = 0;
     bool initSucceeds = true;
@@ -36,3 +42,5 @@ struct AdSdkSettings {
 };
 
 }  // namespace Engine
+
+ENGINE_ENUM_NAMES(Engine::AdSdkVideoOutcome, Complete, Skip, Fail)

@@ -19,7 +19,7 @@ void AdDemoShower::ShowSeconds(const Engine::Ref<Engine::Text>& text, float left
 }
 
 void AdDemoShower::Update() {
-    const float dt = Engine::Time::unscaledDeltaTime;
+    const float dt = Engine::Time::deltaTime;
     if (m_rewardCounting) {
         m_rewardLeft -= dt;
         ShowSeconds(txtRewardTime, m_rewardLeft);

@@ -1,6 +1,6 @@
 #pragma once
 // AdDemoShower: the on-screen stand-in of the advertising network: a full-screen "video" (goReward,
-// or goViewer for the second kind) that counts down its length in real time, with close and click
+// or goViewer for the second kind) that counts down its length in game time, with close and click
 // buttons, and a banner strip (goBanner). Each shows the slot id it was asked for.
 //
 // It serves two callers. The glue's own stand-in path calls ShowReward/ShowViewer/ShowBanner with
@@ -37,7 +37,7 @@ public:
     /// The countdowns, in whole seconds left.
     Engine::Ref<Engine::Text> txtRewardTime;
     Engine::Ref<Engine::Text> txtViewerTime;
-    /// The length of the stand-in videos, in real seconds.
+    /// The length of the stand-in videos, in game seconds.
     float rewardTime = 5.0f;
     float viewerTime = 5.0f;
 

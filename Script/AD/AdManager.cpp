@@ -8,6 +8,7 @@
 //   SECTION banner     load, show, hide, events
 
 #include <chrono>
+#include <cmath>
 #include <random>
 
 #include "Engine/Core/Debug.h"
@@ -17,7 +18,9 @@
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Services/AdSdk.h"
 #include "Engine/Time/MainLoop.h"
+#include "Engine/Time/Time.h"
 #include "QvTools/Tools/Extension/QvExtensionLaunch.h"
+#include "Script/AD/AdDemoSettings.h"
 #include "Script/AD/AdDemoShower.h"
 #include "Script/AD/AdNetConfig.h"
 
@@ -143,9 +146,10 @@ public:
         });
     }
     void OnExpressBannerAdLoad(std::shared_ptr<Engine::AdSdkBanner> ad) override {
-        OnMain([ad](AdManager&, bool) {
+        OnMain([ad](AdManager& m, bool) {
             DebugLog("OnExpressBannerAdLoad");
             AdManager::mExpressBannerAd = ad;
+            if (m.m_bannerWanted) m.DoShowBanner();
         });
     }
 };
@@ -278,6 +282,7 @@ void AdManager::Init() {
         m_presenter = std::make_shared<ShowerPresenter>();
         Engine::AdSdk::SetPresenter(m_presenter);
     }
+    if (const AdDemoSettings* demo = AdDemoSettings::Load()) Engine::AdSdk::SetSettings(demo->ToSettings());
     const Engine::AdSdkConfig config = BuildConfig();
     Engine::AdSdk::Init(config);
     Engine::AdSdk::Start([](bool success, const std::string& message) {
@@ -292,6 +297,13 @@ void AdManager::SdkInitCallback(bool success, const std::string& message) {
     // Loaded whatever the start said: a failed start may still serve later.
     LoadReward();
     LoadBanner();
+}
+
+void AdManager::Update() {
+    if (!Engine::AdSdk::settings().drivenClock) return;
+    const auto step = std::chrono::microseconds(std::llround(static_cast<double>(Engine::Time::deltaTime) * 1e6));
+    if (!Engine::AdSdk::AdvanceClock(step))
+        Engine::Debug::LogWarning(std::string(LogPrefix) + "the advertising thread did not answer within its time", this);
 }
 
 void AdManager::OnDestroy() {
@@ -470,9 +482,13 @@ void AdManager::ShowBanner(const std::string& id) {
 
 void AdManager::DoShowBanner() {
     if (!mExpressBannerAd) {
-        Engine::Debug::LogError(std::string(LogPrefix) + "请先加载广告");
+        // Asked for before the banner has loaded (the game starts faster than a network answers):
+        // it shows once it arrives.
+        m_bannerWanted = true;
+        Engine::Debug::LogWarning(std::string(LogPrefix) + "请先加载广告");
         return;
     }
+    m_bannerWanted = false;
     mExpressBannerAd->SetSlideIntervalTime(30000);
     mExpressBannerAd->SetExpressInteractionListener(std::make_shared<ExpressBannerInteractionListener>());
     mExpressBannerAd->SetDislikeCallback(std::make_shared<ExpressAdDislikeCallback>());
@@ -481,6 +497,7 @@ void AdManager::DoShowBanner() {
 }
 
 void AdManager::HideBanner() {
+    m_bannerWanted = false;
     if (SupportEditor()) {
         LoadBanner();
     } else if (AdDemoShower* shower = CurEditorShower()) {

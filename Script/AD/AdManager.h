@@ -14,6 +14,11 @@
 // (app id, name, slot ids, mediation text) may come from the AdNetConfig asset; the privacy
 // configuration hands the SDK no location, demographics or audio permission. The glue's debug
 // logs are off unless adNetDebug is set. Main thread only, apart from the listeners' posting.
+//
+// How the stand-in SDK answers comes from the AdDemoSettings asset, handed to the SDK at Init.
+// When those settings put the SDK on game time, the glue moves the SDK's clock by the frame time
+// in every Update and waits there for the answers that fell due, so they reach the game in that
+// frame's main-loop step: the same frame in every run.
 
 #include <functional>
 #include <memory>
@@ -87,6 +92,7 @@ public:
     bool OnCanShowReward(const std::string& id) const { return CanShowReward(id); }
     void ShowReward(const std::string& id, Callback done, Callback failed, Callback click);
     void ShowViewer(const std::string& id, Callback done, Callback failed, Callback click);
+    /// Before a banner has loaded the request waits for it (a warning says so).
     void ShowBanner(const std::string& id);
     /// Releases the shown banner and loads a new one, which stays hidden until ShowBanner.
     void HideBanner();
@@ -130,6 +136,7 @@ public:
     static void Reflect(Engine::Reflector<AdManager>& r);
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -143,6 +150,8 @@ private:
     void EndShow(Callback AdManager::*which);
 
     std::shared_ptr<Engine::IAdSdkPresenter> m_presenter;
+    /// A show was asked for while no banner was loaded; the next loaded banner shows.
+    bool m_bannerWanted = false;
 };
 
 }  // namespace QvSystem

@@ -18,7 +18,19 @@ ColorUnit RandomPair(const Engine::Ref<ColorConfig>& config, const char* field, 
 
 }  // namespace
 
-void ColorConfigManager::Start() { RefreshColorConfig(); }
+// Pieces may be built before any Start runs (a root activated while the scene wakes), so the pairs
+// are drawn as soon as the manager wakes with its configs; one added by code draws when it starts.
+void ColorConfigManager::Init() {
+    if (itemBGConfig && backgroundConfig) {
+        RefreshColorConfig();
+        m_drawn = true;
+    }
+}
+
+void ColorConfigManager::Start() {
+    if (!m_drawn) RefreshColorConfig();
+    m_drawn = true;
+}
 
 void ColorConfigManager::RefreshColorConfig() {
     curItemColorUnit = RandomPair(itemBGConfig, "itemBGConfig", this);

@@ -1,6 +1,7 @@
 #pragma once
 // ColorConfigManager: the colour pairs of the run: a background pair and a piece pair, each drawn
-// at random from its ColorConfig when the manager starts, and the listeners told of a new pair by
+// at random from its ColorConfig once: when the manager wakes with both configs set (a scene's
+// manager, before any piece is tinted), else when it starts, and the listeners told of a new pair by
 // editor-bound controls (OnColorValueChange, OnColorBackChange).
 //
 // Pieces are tinted by their number between 1 and the endless level's largest number, read from
@@ -62,10 +63,14 @@ public:
     /// Fields "backgroundConfig", "itemBGConfig"; methods "OnColorValueChange", "OnColorBackChange".
     static void Reflect(Engine::Reflector<ColorConfigManager>& r);
 
+    void Init() override;
+
 protected:
     void Start() override;
 
 private:
+    bool m_drawn = false;
+
     static void Notify(const std::vector<Listener>& list, const ColorUnit& unit);
 };
 

@@ -742,7 +742,13 @@ void RuloCtrl::OnFailedDone() {
     });
 }
 
-void RuloCtrl::OnEndLessDone() { Data().OnEndlessDone(CurScore()); }
+void RuloCtrl::OnEndLessDone() {
+    lastScore = CurScore();
+    lastWasBest = Data().OnEndlessDone(lastScore);
+    lastMergeInfo = Data().LevelMergeInfo();
+    // The best-score displays follow a new best at once, not only at the next game's start.
+    if (lastWasBest) onHighestScoreChange.Invoke(lastScore);
+}
 
 void RuloCtrl::OnRevive() {
     CurReviveCount(CurReviveCount() + 1);
@@ -900,6 +906,7 @@ void RuloCtrl::Reflect(Engine::Reflector<RuloCtrl>& r) {
         .Method("ToggleUseBomb", &RuloCtrl::ToggleUseBomb)
         .Method("ToNextLevel", &RuloCtrl::ToNextLevel)
         .Method("RestartCurLevel", &RuloCtrl::RestartCurLevel);
+    ReflectGuide(r);
 }
 
 }  // namespace Rulo

@@ -127,6 +127,11 @@ public:
     int gameNumber = 0;
     /// The pointer that drives the running drag.
     int dragPointerId = 0;
+    /// The end of the last endless game: whether its score was a new best, its score and its
+    /// cleared pieces per number (the record's own map is emptied when the menu forgets the game).
+    bool lastWasBest = false;
+    int lastScore = 0;
+    PlayerData::MergeMap lastMergeInfo;
 
     static inline const std::vector<std::string> flySoundNames{"hintLocate01", "hintLocate02", "hintLocate03",
                                                                "hintLocate04"};
@@ -216,6 +221,8 @@ public:
     bool CanRevive() const;
     void OnWaitFailed();
     void OnFailedDone();
+    /// Stores (and announces) a new best and keeps the game's result in lastWasBest, lastScore and
+    /// lastMergeInfo.
     void OnEndLessDone();
     void OnRevive();
     std::vector<RuloItem*> GetRandomNumItems(int count);
@@ -227,6 +234,25 @@ public:
     void JumpMap() { DoJumpLoop(0); }
     void DoJumpLoop(int index);
     void JumpItems(const std::vector<RuloElement*>& eles);
+
+    // SECTION tutorial (RuloCtrlGuide.cpp); the tutorial board's graph calls these by name.
+    /// The end of a tutorial level, once per level load: the tutorial advances its step, then the
+    /// graph's "OnGuideStepDone" leads to the next level, or "OnGuideDone" after the last.
+    void OnGuideStepFinish();
+    /// A spawn turn without flight.
+    void GuideCheckFlow() { CheckFlow(false); }
+    /// The tiles of ring 3 around (4, 4) emerge one after the other, `timeDis` game seconds apart.
+    void GuideShowOutside(float timeDis);
+    void GuideHideOutside();
+    /// The flip wave from (4, 4) outwards; isEffecting stays set until the next spawn turn.
+    void GuideFlipAll();
+    void GuideFlipTiles(const std::vector<RuloElement*>& cells) { GuideFlip(cells, false); }
+    /// GuideFlipTiles, the tiles also playing "show" at the half turn.
+    void GuideFlipTilesWithDone(const std::vector<RuloElement*>& cells) { GuideFlip(cells, true); }
+    /// "OnGuideFailed", then the level restarts without the graph.
+    void OnGuideStepFailed();
+    /// The tutorial's bindable methods, listed by Reflect.
+    static void ReflectGuide(Engine::Reflector<RuloCtrl>& r);
 
     void ToNextLevel() override { RuloPanel::ToNextLevel(); }
 
@@ -259,6 +285,10 @@ private:
     void ReviveClear(const std::vector<Engine::Ref<RuloItem>>& victims);
     void ReviveBomb();
 
+    void GuideFlip(const std::vector<RuloElement*>& cells, bool showTiles);
+    void GuideNextLevel();
+    /// The game number whose level end the tutorial has already taken.
+    int m_guideFinishedGame = -1;
     std::string m_stepBoardText;
     int m_soundPick = -1;
 };

@@ -159,6 +159,36 @@ TEST_F(AdSdkTest, ALoadIsNotAnsweredBeforeItsReadyTime) {
     EXPECT_TRUE(loads.Calls().empty());
 }
 
+TEST_F(AdSdkTest, OnTheDrivenClockAnswersArriveWhenTheClockReachesThem) {
+    // A load asked for on real time keeps what is left of its delay when the clock switches.
+    AdSdkSettings settings;
+    settings.rewardLoadMs = 60000;
+    AdSdk::SetSettings(settings);
+    auto first = std::make_shared<VideoListener>(loads);
+    AdSdk::LoadRewardVideoAd(AdSdkSlot{"reward", "User1"}, first);
+    settings.drivenClock = true;
+    settings.rewardLoadMs = 300;
+    settings.rewardFill = false;
+    AdSdk::SetSettings(settings);
+    auto second = std::make_shared<VideoListener>(loads);
+    AdSdk::LoadRewardVideoAd(AdSdkSlot{"reward", "User1"}, second);
+
+    ASSERT_TRUE(AdSdk::AdvanceClock(std::chrono::microseconds(299'000)));
+    EXPECT_TRUE(loads.Calls().empty());
+    ASSERT_TRUE(AdSdk::AdvanceClock(std::chrono::microseconds(1'000)));
+    EXPECT_EQ(loads.Calls(), (std::vector<std::string>{"error 20001 no fill"}));
+    ASSERT_TRUE(AdSdk::AdvanceClock(std::chrono::seconds(60)));
+    EXPECT_EQ(loads.Calls(), (std::vector<std::string>{"error 20001 no fill", "load", "cached"}));
+
+    // A show's answers posted with no delay are delivered by the next advance, even of nothing.
+    auto video = first->ad;
+    ASSERT_TRUE(video);
+    video->SetRewardAdInteractionListener(std::make_shared<ShowListener>(shows));
+    video->ShowRewardVideoAd();
+    ASSERT_TRUE(AdSdk::AdvanceClock(std::chrono::microseconds(0)));
+    EXPECT_EQ(shows.Calls(), (std::vector<std::string>{"show", "complete", "reward", "close"}));
+}
+
 TEST_F(AdSdkTest, ScriptedShowsEndAsTheSettingsSay) {
     struct Case {
         AdSdkVideoOutcome outcome;

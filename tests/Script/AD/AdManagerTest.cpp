@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -14,8 +16,10 @@
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Resources.h"
+#include "Engine/Scene/AssetFolder.h"
 #include "Engine/Services/AdSdk.h"
 #include "QvTools/Fsm/FsmTest.h"
+#include "Script/AD/AdDemoSettings.h"
 #include "Script/AD/AdDemoShower.h"
 #include "Script/AD/CanShowBanner.h"
 #include "Script/AD/SetBannerAd.h"
@@ -47,8 +51,12 @@ protected:
         std::filesystem::create_directories(dir);
         Engine::PlayerPrefs::Reset();
         Engine::PlayerPrefs::Open((dir / "prefs.sqlite3").string());
+        // An assets folder of the test's own: the game's stand-in settings would put the SDK on game time.
+        assets = std::make_unique<AssetFolder>();
     }
     void TearDown() override {
+        ::unsetenv(QvSystem::AdDemoSettings::PathVariable);
+        assets.reset();
         AdSdk::Reset();
         FsmTest::TearDown();
         AdManager::ResetRun();
@@ -102,6 +110,7 @@ protected:
     }
 
     std::filesystem::path dir;
+    std::unique_ptr<AssetFolder> assets;
 };
 
 }  // namespace
@@ -252,19 +261,17 @@ TEST_F(AdGlue, BannerShowsRaisesItsEventAndHideReleasesAndReloads) {
     AdSdkSettings settings;
     settings.bannerFill = false;
     AdManager* manager = Start(settings);
+    int shown = 0;
+    AdManager::bannerOnShow.Add([&shown] { ++shown; });
     {
         Engine::Debug::ScopedCapture log;
         manager->ShowBanner("banner-slot");
-        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "请先加载广告"));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "请先加载广告"));
+        EXPECT_FALSE(log.Contains(Engine::LogType::Error, "请先加载广告"));
     }
     Script({});
-    Wait(2.1f);  // the load error's retry
+    Wait(2.1f);  // the load error's retry; the banner asked for early shows once it has loaded
     ASSERT_TRUE(AdManager::mExpressBannerAd);
-
-    int shown = 0;
-    AdManager::bannerOnShow.Add([&shown] { ++shown; });
-    manager->ShowBanner("banner-slot");
-    Pump();
     EXPECT_EQ(shown, 1);
     const auto first = AdManager::mExpressBannerAd;
     EXPECT_TRUE(first->isShown());
@@ -376,4 +383,32 @@ TEST_F(AdGlue, ADeploymentsSettingsAssetOverridesTheBuiltInTestSettings) {
     EXPECT_EQ(config.mediation.customLocalConfig, "opaque-text");
     EXPECT_EQ(AdSdk::lastRewardSlot().codeId, "deployed-reward");
     EXPECT_EQ(AdSdk::lastBannerSlot().codeId, "banner-slot");  // left empty there: the glue's own
+}
+
+// On game time the answers come at the frame their delay of frame time is over, however fast the
+// frames run; the environment may name another settings asset.
+TEST_F(AdGlue, TheStandInSettingsAssetPutsTheAnswersOnGameTime) {
+    assets->Write("Resources/AD/AdDemoSettings.asset.json",
+                  R"({"type": "QvSystem.AdDemoSettings", "initDelayMs": 100, "rewardLoadMs": 500, "bannerFill": false})");
+    assets->Write("Resources/AD/NoFill.asset.json", R"({"type": "QvSystem.AdDemoSettings", "rewardFill": false, "bannerFill": false})");
+    const struct {
+        const char* variable;
+        int framesToVideo;  // of 10 ms; 0: never
+    } cases[] = {{nullptr, 60}, {"", 60}, {"AD/NoFill", 0}};
+    for (const auto& c : cases) {
+        if (c.variable) ::setenv(QvSystem::AdDemoSettings::PathVariable, c.variable, 1);
+        AdSdk::Reset();
+        AdManager::ResetRun();
+        Engine::SceneObject* object = Engine::SceneObject::Create("Ads");
+        auto* manager = object->AddComponent<AdManager>();
+        EXPECT_TRUE(AdSdk::settings().drivenClock);
+        int frames = 0;
+        while (!manager->CanShowReward("") && frames < 100) {
+            Frames(1, 0.01);
+            ++frames;
+        }
+        EXPECT_EQ(manager->CanShowReward("") ? frames : 0, c.framesToVideo) << (c.variable ? c.variable : "unset");
+        EXPECT_FALSE(AdManager::mExpressBannerAd);
+        Engine::DestroyImmediate(object);
+    }
 }

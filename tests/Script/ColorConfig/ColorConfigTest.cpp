@@ -117,6 +117,24 @@ TEST_F(ColorPairs, PieceTintUsesNineAsTheLargestNumberUntilALevelIsPluggedIn) {
     ExpectColor(manager->GetItemBgColor(5), kPair.colorEnd);
 }
 
+// A scene's manager has its configs before it wakes; a board built while the scene wakes tints its
+// pieces before any Start has run, so the pair must be there already.
+TEST_F(ColorPairs, ManagerWithItsConfigsDrawsThePairWhenItWakes) {
+    // Two rows: a second draw would always give the other one.
+    itemConfig = Config({kPair, {Color::red(), Color::blue()}});
+    backConfig = Config({kPair});
+    Engine::SceneObject* object = Engine::SceneObject::Create("Colours");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<ColorConfigManager>();
+    manager->itemBGConfig = itemConfig.get();
+    manager->backgroundConfig = backConfig.get();
+    object->SetActive(true);
+    const int drawn = itemConfig->PreIndex();
+    ASSERT_GE(drawn, 0);
+    Frames(1);
+    EXPECT_EQ(itemConfig->PreIndex(), drawn);
+}
+
 TEST_F(ColorPairs, ValueSetterTintsByNumberAndFollowsANewPair) {
     ColorConfigManager* manager = MakeManager(kPair, kPair);
     Engine::SceneObject* piece = Engine::SceneObject::Create("Piece");

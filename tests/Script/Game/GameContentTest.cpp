@@ -1,6 +1,6 @@
 // The authored content the game asks for by name, loaded from the real Assets folder: the default
-// endless level and its refresh rules, and the board's sounds (short, with headroom for the mixer,
-// and the refusal clearly lower than a merge).
+// endless level and its refresh rules, the board's and the interface's sounds (short, with headroom
+// for the mixer, and the refusal clearly lower than a merge), and the theme records and colour pairs.
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,12 @@
 #include "Engine/Scene/Resources.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/QvToolsTest.h"
+#include "Engine/Render/Sprite.h"
+#include "Script/ColorConfig/ColorConfig.h"
 #include "Script/GamePlay/Data/SObj_RuloLevel.h"
+#include "Script/Theme/ModelTheme.h"
+#include "Script/Theme/StaticTheme.h"
+#include "Script/Theme/ThemeConfig.h"
 
 using Rulo::RuloElement;
 using Rulo::RuloState;
@@ -95,7 +100,8 @@ TEST_F(GameContentTest, BoardSoundsAreShortWithHeadroomAndTheRefusalIsLow) {
 
     const std::vector<std::string> names = {"start", "bearEgg", "recollectEgg", "disabled", "eliminate01",
                                             "eliminate02", "unlock", "explode", "hintShow", "hintLocate01",
-                                            "hintLocate02", "hintLocate03", "hintLocate04"};
+                                            "hintLocate02", "hintLocate03", "hintLocate04", "button",
+                                            "popupOpen",   "popupClose"};
     std::vector<std::vector<float>> all;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -125,4 +131,47 @@ TEST_F(GameContentTest, BoardSoundsAreShortWithHeadroomAndTheRefusalIsLow) {
     EXPECT_LT(low * 2, crossings("eliminate01"));
     EXPECT_LT(low * 2, crossings("eliminate02"));
     EXPECT_LT(low * 2, crossings("bearEgg"));
+}
+
+namespace {
+
+double Luminance(const Engine::Color& c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+}  // namespace
+
+TEST_F(GameContentTest, EveryThemeHasItsRecordAndEveryPieceShadeKeepsItsWhiteDigitReadable) {
+    RealAssets assets;
+    Engine::Debug::ScopedCapture log;
+    auto* config = Engine::Resources::Load<Rulo::ThemeConfig>("Theme/ThemeConfig");
+    ASSERT_NE(config, nullptr);
+    for (int i = 1; i <= 17; ++i) {
+        const std::string id = "CM_" + std::to_string(i);
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(config->HasInfo(id));
+        Rulo::ModelTheme* theme = Rulo::StaticTheme::GetModel(id);
+        ASSERT_NE(theme, nullptr);
+        // The bomb tile is the sprite the table's bomb column names.
+        EXPECT_EQ(config->GetInfo(id).sprBombTile.Get(),
+                  Engine::Resources::Load<Engine::Sprite>("Sprites/Theme/" + theme->BombBgColor()));
+        EXPECT_NE(config->GetInfo(id).sprBombTile.Get(), nullptr);
+    }
+
+    // Pieces are shaded between a pair's two colours by number (1 to 9) and carry a white digit:
+    // every shade of every pair keeps a contrast of 3 to 1 with it.
+    auto* items = Engine::Resources::Load<Rulo::ColorConfig>("ColorConfig/ItemColors");
+    ASSERT_NE(items, nullptr);
+    ASSERT_GT(items->tableColorUnit.Count(), 1);
+    for (int row = 0; row < items->tableColorUnit.Count(); ++row)
+        for (int n = 1; n <= 9; ++n) {
+            const Engine::Color shade = Rulo::ColorConfig::InterpolateColors(items->tableColorUnit[row], 9, n);
+            EXPECT_GE(1.05 / (Luminance(shade) + 0.05), 3.0) << "pair " << row << ", number " << n;
+            EXPECT_EQ(shade.a, 1.0f);
+        }
+    auto* background = Engine::Resources::Load<Rulo::ColorConfig>("ColorConfig/BackgroundColors");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(background->tableColorUnit.Count(), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
