@@ -1,4 +1,6 @@
 #include "Engine/Core/TypeRegistry.h"
+#include "QvSystem/Puzzle/Debug/SObj_DebugGrid.h"
+#include "QvSystem/Puzzle/Debug/SObj_DebugGrid_Hex.h"
 #include "QvSystem/Puzzle/PuzzleRandomConfig.h"
 #include "QvSystem/Puzzle/SObj_BaseGrid.h"
 #include "QvSystem/QvSystemTypes.h"
@@ -6,6 +8,8 @@
 namespace QvPuzzle {
 void RegisterPuzzleGridTypes() {
     Engine::TypeRegistry::Register<SObj_BaseGrid>();
+    Engine::TypeRegistry::Register<SObj_DebugGrid>();
+    Engine::TypeRegistry::Register<SObj_DebugGrid_Hex>();
     Engine::TypeRegistry::Register<PuzzleRandomConfig>();
 }
 }  // namespace QvPuzzle

@@ -10,11 +10,13 @@
 // changes, handles the current mode two frames later, takes over a popup stack's close requests
 // (OnInputClose) and plays the open sound. Disabling removes the handlers and the mode
 // subscription, gives the close requests back and lets interface navigation take every direction
-// again, so enabling again never doubles a handler; the input layer stays as it is. The delayed
+// again, so enabling again never doubles a handler; the input layer stays as it is. Cursor moves
+// (CursorManager::eventOnChangePos) reach OnCursorPosChange while it is enabled. The delayed
 // mode handling also runs when the panel was disabled meanwhile (not once it is destroyed). After
 // each frame a non-zero SwitchTab value goes to OnTabUpdate. Main thread only.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "Engine/Core/Math.h"
@@ -22,6 +24,8 @@
 #include "Engine/Input/InputAction.h"
 #include "QvSystem/Puzzle/Input/PuzzleInput.h"
 #include "QvSystem/Puzzle/PuzzlePanelBase.h"
+#include "QvTools/Common/Input/Cursor/CursorCtrl.h"
+#include "QvTools/Common/Input/Cursor/CursorManager.h"
 #include "QvTools/Common/Input/InputDevice/InputDeviceManager.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/Popup/UIPopupWindowCtrl.h"
@@ -35,6 +39,33 @@ public:
     /// The panel of type T enabled last; kept after it is disabled, none once destroyed.
     static inline Engine::Ref<T> lastCtrl;
     static T* instance() { return lastCtrl.Get(); }
+
+    /// Up while a carry switched the default interface actions off for the gamepad cursor.
+    static inline bool pickUpGamePadMark = false;
+
+    // SECTION cursor carry (the cursor driver's carry protocol)
+    /// The cursor's "PickUp" / "Pressed" look; `click` runs on the next release of the press button
+    /// at least two frames later, and on every one after it until DoPickDown.
+    static void DoPickUp(std::function<void()> click) { QvTool::CursorCtrl::PickUp(std::move(click)); }
+    static void DoPressDown(std::function<void()> click) { QvTool::CursorCtrl::PressDown(std::move(click)); }
+    /// Nothing on phones; otherwise DoPickUp, then EnableMoveCursor(speed).
+    static void DoPickUpAndEnableMoveCursor(float speed, std::function<void()> click) {
+        if (IsMobilesPlatform()) return;
+        DoPickUp(std::move(click));
+        EnableMoveCursor(speed);
+    }
+    static void DoPressDownAndEnableMoveCursor(float speed, std::function<void()> click) {
+        DoPressDown(std::move(click));
+        EnableMoveCursor(speed);
+    }
+    /// The cursor's default look; when the carry had switched the interface actions off, the
+    /// cursor actions go off, the interface actions on again and the carry speed ends.
+    static void DoPickDown();
+    /// The default interface actions off, with pickUpGamePadMark up.
+    static void DisableNavigate() {
+        QvTool::InputDeviceManager::DisableDefaultAction();
+        pickUpGamePadMark = true;
+    }
 
     /// Raised by a Navigate press, lowered by its release; with NavigateIsContinuous() false it
     /// lets OnNavigate through once per hold.
@@ -99,6 +130,9 @@ private:
     void Subscribe(bool add);
 
     void HandleInputMode(QvTool::InputMode mode);
+    /// In gamepad mode, once, outside the cursor layer: the cursor actions on, the interface
+    /// actions off and the carry speed set.
+    static void EnableMoveCursor(float speed);
 
     void OnEscPerformed(const Context&) {}
     void OnNavigatePerformed(const Context& context);
@@ -175,6 +209,7 @@ void PuzzlePanel1<T>::OnEnable() {
     EnableInput();
     Subscribe(true);
     QvTool::InputDeviceManager::OnInputModeChange.Add(this, &PuzzlePanel1::HandleInputMode);
+    QvTool::CursorManager::eventOnChangePos.Add(this, &PuzzlePanel1::OnCursorPosChange);
     QvTool::QvExtension::LaunchAfterFrames(this, 2, [self = Engine::Ref<PuzzlePanel1>(this)] {
         if (self) self->HandleInputMode(QvTool::InputDeviceManager::curInputMode());
     });
@@ -193,6 +228,7 @@ void PuzzlePanel1<T>::OnDisable() {
         Subscribe(false);
     }
     QvTool::InputDeviceManager::OnInputModeChange.Remove(this, &PuzzlePanel1::HandleInputMode);
+    QvTool::CursorManager::eventOnChangePos.Remove(this, &PuzzlePanel1::OnCursorPosChange);
     if (isPopupPanel) QvTool::UIPopupWindowCtrl::SetExternalCtrlClose(false, nullptr);
     QvTool::InputDeviceManager::EnableDefautAction();
 }
@@ -211,6 +247,24 @@ void PuzzlePanel1<T>::HandleInputMode(QvTool::InputMode mode) {
     case QvTool::InputMode::GamePad: OnGamepad(); break;
     case QvTool::InputMode::Touch: OnTouch(); break;
     }
+}
+
+template <class T>
+void PuzzlePanel1<T>::EnableMoveCursor(float speed) {
+    if (!QvTool::InputDeviceManager::IsGamePad() || pickUpGamePadMark || IsPuzzleCursor()) return;
+    if (HasInputAct()) PuzzleInput::ActCursor().Enable();
+    DisableNavigate();
+    QvTool::CursorCtrl::SetMoveSpeed(speed);
+}
+
+template <class T>
+void PuzzlePanel1<T>::DoPickDown() {
+    QvTool::CursorCtrl::DoDefault();
+    if (!pickUpGamePadMark) return;
+    if (HasInputAct()) PuzzleInput::ActCursor().Disable();
+    QvTool::InputDeviceManager::EnableDefautAction();
+    pickUpGamePadMark = false;
+    QvTool::CursorCtrl::StopMoveSpeed();
 }
 
 template <class T>

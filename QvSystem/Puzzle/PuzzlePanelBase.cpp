@@ -1,5 +1,7 @@
 #include "QvSystem/Puzzle/PuzzlePanelBase.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Debug.h"
 #include "Engine/Input/Mouse.h"
 #include "Engine/UI/Button.h"
@@ -8,6 +10,8 @@
 #include "QvSystem/Puzzle/Finished/FinishPuzzle.h"
 #include "QvSystem/Puzzle/Help/OnClickPuzzleHelp.h"
 #include "QvSystem/Puzzle/Help/PuzzleHelpPanel.h"
+#include "QvTools/Common/Input/Cursor/CursorCtrl.h"
+#include "QvTools/Common/Input/Cursor/CursorManager.h"
 #include "QvTools/Common/Platform/PlatformUtils.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/Popup/UIPopupWindowCtrl.h"
@@ -16,6 +20,7 @@
 #include "QvTools/Tools/Extension/QvExtensionActive.h"
 #include "QvTools/Tools/Extension/QvExtensionLaunch.h"
 #include "QvTools/Tools/Extension/QvExtensionRectTransform.h"
+#include "QvTools/Tools/Time/_StaticQvTimeCount.h"
 
 namespace QvPuzzle {
 
@@ -176,6 +181,30 @@ void PuzzlePanelBase::SetGridLayout(Engine::GridLayoutGroup* grid, int colume) {
     }
     grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(colume);
+}
+
+QvTool::CursorCtrl* PuzzlePanelBase::CursorCtrl() {
+    return QvTool::CursorCtrl::HasInstance() ? QvTool::CursorCtrl::instance() : nullptr;
+}
+
+void PuzzlePanelBase::MoveCursor(Engine::Vector2 pos, float time) {
+    if (IsMobilesPlatform() || !CursorCtrl()) return;
+    if (time <= 0.0f) {
+        CursorCtrl()->SetCursorPos(pos);
+        return;
+    }
+    const Engine::Vector2 start = CursorCtrl()->GetCursorPos();
+    QvTool::_StaticQvTimeCount::DoQvTimeCount(
+        this, time,
+        [start, pos](float elapsed, float sum) {
+            const float t = sum > 0.0f ? std::clamp(elapsed / sum, 0.0f, 1.0f) : 1.0f;
+            if (QvTool::CursorCtrl* ctrl = CursorCtrl()) ctrl->SetCursorPos(start + (pos - start) * t);
+        },
+        false, true);
+}
+
+void PuzzlePanelBase::ShowCursor() {
+    if (QvTool::CursorManager::HasInstance()) QvTool::CursorManager::instance()->ShowCurrent();
 }
 
 Engine::Vector3 PuzzlePanelBase::PointerWorldPosition() {

@@ -31,6 +31,7 @@ class GridLayoutGroup;
 }  // namespace Engine
 
 namespace QvTool {
+class CursorCtrl;
 class UIPopupWindowPanel;
 }  // namespace QvTool
 
@@ -90,6 +91,8 @@ public:
     /// Always false in this system: every gamepad-only branch stays idle.
     static bool IsGamepad() { return false; }
     static bool IsMobilesPlatform();
+    /// The cursor driver; nullptr without one (never searches or logs).
+    static QvTool::CursorCtrl* CursorCtrl();
     bool HasSoundOpen() const { return !soundOpen.empty(); }
     bool HasSoundClose() const { return !soundClose.empty(); }
     bool HasSoundFinish() const { return !soundOnFinish.empty(); }
@@ -147,6 +150,12 @@ public:
     /// For an interface rectangle: half the vector from its world position to its world
     /// bottom-right corner; zero for anything else or nullptr.
     virtual Engine::Vector3 CalcRtSelectPos(const Engine::Component* t) const;
+    /// Nothing on phones or without a cursor driver. A time of 0 or less places the cursor at `pos`
+    /// at once; otherwise it glides there from where it is over `time` seconds of the toolkit clock
+    /// (a counter bound to the panel, beside any other of its counters).
+    void MoveCursor(Engine::Vector2 pos, float time);
+    /// Shows the current cursor skin when a cursor manager exists.
+    void ShowCursor();
     /// Empty: a game panel may move its selection marker here.
     virtual void OnSelectItemWithGamePad(Engine::Component*, bool) {}
     /// Sets `grid` to a fixed column count of `colume`; logs "Grid is null!" for nullptr.

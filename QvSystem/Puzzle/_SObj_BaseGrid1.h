@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,7 @@
 
 #include "QvSystem/Puzzle/AroundElements.h"
 #include "QvSystem/Puzzle/BaseElement.h"
+#include "QvSystem/Puzzle/ElementPos.h"
 #include "QvSystem/Puzzle/SObj_BaseGrid.h"
 
 namespace QvPuzzle {
@@ -148,6 +150,49 @@ public:
     std::vector<T*> GetTopElements() const { return GetRowElements(1); }
     std::vector<T*> GetDownElements() const { return GetRowElements(row); }
     std::vector<T*> GetLeftElements() const { return GetColumeElements(1); }
+
+    // SECTION shape forms over cells of this grid (positions: ElementPos)
+    /// For each cell, this grid's cell at the cell's place in the shape moved to row 1 and column 1;
+    /// nullptr entries (kept) where the grid has none.
+    std::vector<T*> Normalize(const std::vector<T*>& list) const {
+        std::vector<T*> out;
+        if (list.empty()) return out;
+        int minRow = list.front()->row, minCol = list.front()->colume;
+        for (const T* ele : list) {
+            minRow = std::min(minRow, ele->row);
+            minCol = std::min(minCol, ele->colume);
+        }
+        for (const T* ele : list) out.push_back(GetElement(ele, 1 - minRow, 1 - minCol));
+        return out;
+    }
+    std::vector<T*> NormalizeRotate90(const std::vector<T*>& list) const { return GetElements(ElementPos::NormalizeRotate90(list)); }
+    std::vector<T*> NormalizeRotate180(const std::vector<T*>& list) const { return GetElements(ElementPos::NormalizeRotate180(list)); }
+    std::vector<T*> NormalizeFlipX(const std::vector<T*>& list) const { return GetElements(ElementPos::NormalizeFlipX(list)); }
+    std::vector<T*> NormalizeFlipY(const std::vector<T*>& list) const { return GetElements(ElementPos::NormalizeFlipY(list)); }
+    /// This grid's existing cells at those positions, in order; absent ones left out.
+    std::vector<T*> GetElements(const std::vector<ElementPos>& list) const {
+        std::vector<T*> out;
+        for (const ElementPos& p : list)
+            if (T* found = GetElementSafe(p.row, p.col)) out.push_back(found);
+        return out;
+    }
+    static std::optional<std::vector<ElementPos::Map>> CompareShape(const std::vector<T*>& list1, const std::vector<T*>& list2) {
+        return ElementPos::CompareEqual(list1, list2);
+    }
+    /// width = the column span, height = the row span; 0 and 0 for an empty list.
+    static void CalcWidthAndHeight(const std::vector<T*>& list, int& width, int& height) {
+        width = height = 0;
+        if (list.empty()) return;
+        int minRow = list.front()->row, maxRow = minRow, minCol = list.front()->colume, maxCol = minCol;
+        for (const T* ele : list) {
+            minRow = std::min(minRow, ele->row);
+            maxRow = std::max(maxRow, ele->row);
+            minCol = std::min(minCol, ele->colume);
+            maxCol = std::max(maxCol, ele->colume);
+        }
+        width = maxCol - minCol + 1;
+        height = maxRow - minRow + 1;
+    }
     std::vector<T*> GetRightElements() const { return GetColumeElements(colume); }
     /// The cells of `elements`, in list order, on row 1 or `row` or colume 1 or `colume`.
     std::vector<T*> GetEdgeElements() const {

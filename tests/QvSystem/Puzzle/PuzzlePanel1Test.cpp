@@ -157,3 +157,37 @@ TEST_F(PuzzlePanel1, ACloseRequestWhileHelpShowsHidesOnlyTheHelpWindow) {
 }
 
 }  // namespace
+
+TEST_F(PuzzlePanel1, AnEnabledPanelHearsTheCursorMove) {
+    TestPanel* panel = MakePanel();
+    panel->sceneObject()->SetActive(true);
+    QvTool::CursorManager::eventOnChangePos.Invoke({3.0f, 4.0f});
+    panel->SetEnabled(false);
+    QvTool::CursorManager::eventOnChangePos.Invoke({5.0f, 6.0f});
+    EXPECT_EQ(panel->cursorMoves, (std::vector<Engine::Vector2>{{3.0f, 4.0f}}));
+}
+
+// A carry with the gamepad hands the stick to the cursor; putting the piece down gives it back.
+TEST_F(PuzzlePanel1, AGamepadCarryTakesTheStickForTheCursorUntilItIsPutDown) {
+    TestPanel* panel = MakePanel();
+    panel->sceneObject()->SetActive(true);
+    QvTool::InputDeviceManager::instance();
+    int releases = 0;
+    TestPanel::DoPickUpAndEnableMoveCursor(250.0f, [&] { ++releases; });
+    EXPECT_FALSE(TestPanel::pickUpGamePadMark) << "not in gamepad mode";
+    EXPECT_TRUE(QvTool::CursorCtrl::eventOnPressUp);
+
+    QvTool::InputDeviceManager::SetCurInputMode(QvTool::InputMode::GamePad);
+    TestPanel::DoPressDownAndEnableMoveCursor(250.0f, [&] { ++releases; });
+    EXPECT_TRUE(TestPanel::pickUpGamePadMark);
+    EXPECT_TRUE(QvPuzzle::PuzzleInput::ActCursor().enabled());
+    EXPECT_TRUE(QvTool::CursorCtrl::useExternalSpeed);
+    EXPECT_EQ(QvTool::CursorCtrl::externalSpeed, 250.0f);
+
+    TestPanel::DoPickDown();
+    EXPECT_FALSE(TestPanel::pickUpGamePadMark);
+    EXPECT_FALSE(QvPuzzle::PuzzleInput::ActCursor().enabled());
+    EXPECT_FALSE(QvTool::CursorCtrl::useExternalSpeed);
+    EXPECT_FALSE(QvTool::CursorCtrl::eventOnPressUp);
+    EXPECT_EQ(releases, 0);
+}

@@ -28,6 +28,7 @@
 #include "QvSystem/Puzzle/Help/PuzzleHelpPanel.h"
 #include "QvSystem/Puzzle/PuzzleItemBase.h"
 #include "QvSystem/Puzzle/PuzzlePanel_Ext.h"
+#include "QvTools/Common/Input/Cursor/CursorCtrl.h"
 #include "QvTools/Common/Effect/SignalLightCtrl.h"
 #include "QvTools/Fsm/Core/FsmTimerUtils.h"
 #include "QvTools/Fsm/Core/Global/FsmGlobalEvents.h"
@@ -57,6 +58,8 @@ public:
     /// The input modes handled, in order.
     std::vector<std::string> modes;
     int levelLoads = 0;
+    /// The cursor positions heard, in order.
+    std::vector<Engine::Vector2> cursorMoves;
     bool continuousNavigate = true;
 
     void OnRestart() override { calls.push_back("Restart"); }
@@ -81,6 +84,7 @@ public:
     void OnKeyboardMouse() override { modes.push_back("KeyboardMouse"); }
     void OnGamepad() override { modes.push_back("GamePad"); }
     void OnTouch() override { modes.push_back("Touch"); }
+    void OnCursorPosChange(Engine::Vector2 pos) override { cursorMoves.push_back(pos); }
     void LevelPass() override { calls.push_back("LevelPass"); }
 
     static void Reflect(Engine::Reflector<TestPanel>& r) { ReflectPanel(r); }
@@ -214,6 +218,8 @@ private:
     }
     static void ResetStatics() {
         TestPanel::lastCtrl.Reset();
+        TestPanel::pickUpGamePadMark = false;
+        QvTool::CursorCtrl::Reset();
         QvPuzzle::PuzzleHelpPanel::Reset();
         QvPuzzle::FinishPuzzle::Reset();
         QvTool::UIPopupWindowCtrl::SetExternalCtrlClose(false, nullptr);
