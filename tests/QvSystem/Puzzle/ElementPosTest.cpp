@@ -38,7 +38,9 @@ TEST(ElementPos, ShapesMatchUnderTurnsAndMirrorsOnly) {
         }
         ASSERT_TRUE(maps) << c.what;
         EXPECT_GE(static_cast<int>(maps->size()), c.maps) << c.what;
-        if (c.maps == 0) EXPECT_TRUE(maps->empty()) << c.what;
+        if (c.maps == 0) {
+            EXPECT_TRUE(maps->empty()) << c.what;
+        }
     }
     const List block{{1, 1}, {1, 2}, {2, 1}, {2, 2}};
     EXPECT_EQ(ElementPos::CompareEqual(block, block)->size(), 8u);
