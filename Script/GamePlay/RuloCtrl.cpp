@@ -816,38 +816,44 @@ void RuloCtrl::FlipAll(std::function<void()> flipDone, bool callState) {
 }
 
 void RuloCtrl::FlipTiles(const std::vector<RuloElement*>& eles) {
-    struct Flipped {
-        Engine::Ref<RuloItem> view;
-        Engine::Ref<RuloTile> tile;
+    // Only the emptying belongs to a game; the turn itself always completes.
+    auto atEdge = [self = Engine::Ref<RuloCtrl>(this), number = gameNumber](const std::vector<FlipView>& flipped) {
+        if (!self || !self->IsCurrentGame(number)) return;
+        for (const FlipView& f : flipped) {
+            if (f.view) {
+                if (self->IsEndless()) f.view->SetNumber(0);
+                f.view->PlayAnim("default");
+            }
+            if (f.tile) f.tile->SetNextInfo(0);
+        }
     };
-    std::vector<Flipped> flipped;
-    for (const RuloElement* cell : eles) flipped.push_back({Engine::Ref<RuloItem>(ItemOf(cell)), Engine::Ref<RuloTile>(TileOf(cell))});
+    auto eachBackStep = [](const std::vector<FlipView>& flipped) {
+        for (const FlipView& f : flipped)
+            if (f.view) f.view->SetToDefaultNumber();
+    };
+    TurnOver(eles, atEdge, eachBackStep);
+}
+
+void RuloCtrl::TurnOver(const std::vector<RuloElement*>& cells, FlipStep atEdge, FlipStep eachBackStep) {
+    std::vector<FlipView> flipped;
+    for (const RuloElement* cell : cells) flipped.push_back({Engine::Ref<RuloItem>(ItemOf(cell)), Engine::Ref<RuloTile>(TileOf(cell))});
     const float half = flipHalfTime();
-    auto turn = [](const std::vector<Flipped>& list, float angle) {
-        for (const Flipped& f : list) {
+    auto turn = [](const std::vector<FlipView>& list, float angle) {
+        for (const FlipView& f : list) {
             if (f.view) f.view->transform()->SetLocalEulerAngles(Engine::Vector3(0.0f, angle, 0.0f));
             if (f.tile) f.tile->transform()->SetLocalEulerAngles(Engine::Vector3(0.0f, angle, 0.0f));
         }
     };
     auto progress = [half](float t) { return half > 0.0f ? std::clamp(t / half, 0.0f, 1.0f) : 1.0f; };
-    // The turn always completes, so no view is left on its edge; only the emptying belongs to a game.
-    auto midpoint = Guard([this, flipped] {
-        for (const Flipped& f : flipped) {
-            if (f.view) {
-                if (IsEndless()) f.view->SetNumber(0);
-                f.view->PlayAnim("default");
-            }
-            if (f.tile) f.tile->SetNextInfo(0);
-        }
-    });
-    Launch::LaunchForGameTime(this, half, [self = Engine::Ref<RuloCtrl>(this), flipped, half, turn, progress, midpoint](float t) {
+    // The turn always completes, so no view is left on its edge.
+    Launch::LaunchForGameTime(this, half, [self = Engine::Ref<RuloCtrl>(this), flipped, half, turn, progress,
+                                           atEdge = std::move(atEdge), eachBackStep = std::move(eachBackStep)](float t) {
         turn(flipped, 90.0f * progress(t));
         if (t < half) return;
-        midpoint();
-        Launch::LaunchForGameTime(self, half, [flipped, half, turn, progress](float t2) {
+        if (atEdge) atEdge(flipped);
+        Launch::LaunchForGameTime(self, half, [flipped, half, turn, progress, eachBackStep](float t2) {
             turn(flipped, t2 >= half ? 0.0f : 90.0f * (1.0f - progress(t2)));
-            for (const Flipped& f : flipped)
-                if (f.view) f.view->SetToDefaultNumber();
+            if (eachBackStep) eachBackStep(flipped);
         });
     });
 }

@@ -285,6 +285,14 @@ private:
     void ReviveClear(const std::vector<Engine::Ref<RuloItem>>& victims);
     void ReviveBomb();
 
+    struct FlipView {
+        Engine::Ref<RuloItem> view;
+        Engine::Ref<RuloTile> tile;
+    };
+    using FlipStep = std::function<void(const std::vector<FlipView>&)>;
+    /// Turns the cells' views and tiles edge-on over half the flip time, calls `atEdge` there, and turns
+    /// them back over the other half, calling `eachBackStep` at each step of it (either may be empty).
+    void TurnOver(const std::vector<RuloElement*>& cells, FlipStep atEdge, FlipStep eachBackStep);
     void GuideFlip(const std::vector<RuloElement*>& cells, bool showTiles);
     void GuideNextLevel();
     /// The game number whose level end the tutorial has already taken.

@@ -91,33 +91,16 @@ void RuloCtrl::GuideFlipAll() {
 }
 
 void RuloCtrl::GuideFlip(const std::vector<RuloElement*>& cells, bool showTiles) {
-    struct Flipped {
-        Engine::Ref<RuloItem> view;
-        Engine::Ref<RuloTile> tile;
-    };
-    std::vector<Flipped> flipped;
-    for (const RuloElement* cell : cells) flipped.push_back({Engine::Ref<RuloItem>(ItemOf(cell)), Engine::Ref<RuloTile>(TileOf(cell))});
-    const float half = flipHalfTime();
-    auto turn = [](const std::vector<Flipped>& list, float angle) {
-        for (const Flipped& f : list) {
-            if (f.view) f.view->transform()->SetLocalEulerAngles(Engine::Vector3(0.0f, angle, 0.0f));
-            if (f.tile) f.tile->transform()->SetLocalEulerAngles(Engine::Vector3(0.0f, angle, 0.0f));
-        }
-    };
-    auto progress = [half](float t) { return half > 0.0f ? std::clamp(t / half, 0.0f, 1.0f) : 1.0f; };
-    Launch::LaunchForGameTime(this, half, [self = Engine::Ref<RuloCtrl>(this), flipped, half, turn, progress, showTiles](float t) {
-        turn(flipped, 90.0f * progress(t));
-        if (t < half) return;
-        for (const Flipped& f : flipped) {
-            if (f.view) f.view->PlayAnim("default");
-            if (!f.tile) continue;
-            f.tile->SetNextInfo(0);
-            if (showTiles) f.tile->PlayAnim("show");
-        }
-        Launch::LaunchForGameTime(self, half, [flipped, half, turn, progress](float t2) {
-            turn(flipped, t2 >= half ? 0.0f : 90.0f * (1.0f - progress(t2)));
-        });
-    });
+    TurnOver(cells,
+             [showTiles](const std::vector<FlipView>& flipped) {
+                 for (const FlipView& f : flipped) {
+                     if (f.view) f.view->PlayAnim("default");
+                     if (!f.tile) continue;
+                     f.tile->SetNextInfo(0);
+                     if (showTiles) f.tile->PlayAnim("show");
+                 }
+             },
+             nullptr);
 }
 
 void RuloCtrl::OnGuideStepFailed() {
