@@ -79,28 +79,24 @@ void LerpTools::Element::StepOnce(float realTime, float gameTime) {
     if (timeParam > timeOnce || timeOnce <= 0) Finish();
 }
 
-void LerpTools::Element::StepPingPong(float realTime, float gameTime) {
+bool LerpTools::Element::StepForthAndBack(float realTime, float gameTime) {
     if (forward) {
         timeParam += Delta(realTime, gameTime);
         Report();
         if (timeParam >= timeOnce) forward = false;
-        return;
+        return false;
     }
     timeParam -= Delta(realTime, gameTime);
     Report();
-    if (timeParam <= 0) Finish();
+    return timeParam <= 0;
+}
+
+void LerpTools::Element::StepPingPong(float realTime, float gameTime) {
+    if (StepForthAndBack(realTime, gameTime)) Finish();
 }
 
 void LerpTools::Element::StepToggleLoop(float realTime, float gameTime) {
-    if (forward) {
-        timeParam += Delta(realTime, gameTime);
-        Report();
-        if (timeParam >= timeOnce) forward = false;
-        return;
-    }
-    timeParam -= Delta(realTime, gameTime);
-    Report();
-    if (timeParam <= 0) forward = true;
+    if (StepForthAndBack(realTime, gameTime)) forward = true;
 }
 
 LerpTools* LerpTools::instance() {

@@ -108,6 +108,8 @@ public:
         void Report();
         float Delta(float realTime, float gameTime) const { return ignoreTimeScale ? realTime : gameTime; }
         void StepOnce(float realTime, float gameTime);
+        /// Out to timeOnce and back to 0; true once the way back has reached 0.
+        bool StepForthAndBack(float realTime, float gameTime);
         void StepPingPong(float realTime, float gameTime);
         void StepToggleLoop(float realTime, float gameTime);
         void Finish();

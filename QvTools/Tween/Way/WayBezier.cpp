@@ -92,26 +92,23 @@ Engine::Quaternion WayBezier::GetPathRotation(float t) {
 }
 
 float WayBezier::GetPathFOV(float t) const {
-    int i = 0;
-    float u = 0.0f;
-    WayPoint* first = GetPoint(0);
-    if (!Segment(t, i, u)) return first ? first->FOV() : 0.0f;
-    WayPoint* a = GetPoint(i);
-    WayPoint* b = GetPoint(i + 1);
-    if (!a || !b) return 0.0f;
-    const float start = a->FOV();
-    return start + CalculateHermite(u) * (b->FOV() - start);
+    return EasedPointValue(t, [](WayPoint& p) { return p.FOV(); });
 }
 
 float WayBezier::GetPathTilt(float t) const {
+    return EasedPointValue(t, [](WayPoint& p) { return p.tilt(); });
+}
+
+float WayBezier::EasedPointValue(float t, float (*value)(WayPoint&)) const {
     int i = 0;
     float u = 0.0f;
     WayPoint* first = GetPoint(0);
-    if (!Segment(t, i, u)) return first ? first->tilt() : 0.0f;
+    if (!Segment(t, i, u)) return first ? value(*first) : 0.0f;
     WayPoint* a = GetPoint(i);
     WayPoint* b = GetPoint(i + 1);
     if (!a || !b) return 0.0f;
-    return a->tilt() + CalculateHermite(u) * (b->tilt() - a->tilt());
+    const float start = value(*a);
+    return start + CalculateHermite(u) * (value(*b) - start);
 }
 
 void WayBezier::RecalculateStoredValues() {

@@ -100,6 +100,8 @@ protected:
 private:
     /// The segment of t and the local parameter in it; false with fewer than one segment.
     bool Segment(float t, int& index, float& u) const;
+    /// A per-point value eased between the two points around t; the first point's off the path.
+    float EasedPointValue(float t, float (*value)(WayPoint&)) const;
 
     std::vector<Engine::Ref<WayPoint>> _controlPoints;
     float _storedTotalArcLength = 0.0f;
