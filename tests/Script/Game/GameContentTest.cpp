@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Audio/AudioLoaders.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/Resources.h"
 #include "QvTools/GlobalParm/GlobalParams.h"
 #include "QvTools/QvToolsTest.h"
 #include "Engine/Render/Sprite.h"
+#include "Script/Game/ContentChecks.h"
 #include "Script/ColorConfig/ColorConfig.h"
 #include "Script/GamePlay/Data/SObj_RuloLevel.h"
 #include "Script/Theme/ModelTheme.h"
@@ -30,14 +30,6 @@ using GameContentTest = QvToolsTest;
 
 namespace {
 
-struct RealAssets {
-    RealAssets() {
-        Engine::Resources::SetAssetsFolder(RULO_TEST_SOURCE_DIR "/../Assets");
-        Engine::AudioLoaders::Install();
-    }
-    ~RealAssets() { Engine::Resources::SetAssetsFolder(""); }
-};
-
 /// Sign changes per second of a mono clip: a rough pitch, enough to tell a buzz from a chime.
 double Crossings(const std::vector<float>& samples, int frequency) {
     int count = 0;
@@ -49,7 +41,7 @@ double Crossings(const std::vector<float>& samples, int frequency) {
 }  // namespace
 
 TEST_F(GameContentTest, EndlessMainIsTheHexagonOfRadiusThreeAroundItsCentre) {
-    RealAssets assets;
+    RuloContent::RealAssets assets;
     Engine::Debug::ScopedCapture log;
     auto* level = Engine::Resources::Load<SObj_RuloLevel>("Levels/EndlessMain");
     ASSERT_NE(level, nullptr);
@@ -88,7 +80,7 @@ TEST_F(GameContentTest, EndlessMainIsTheHexagonOfRadiusThreeAroundItsCentre) {
 }
 
 TEST_F(GameContentTest, BoardSoundsAreShortWithHeadroomAndTheRefusalIsLow) {
-    RealAssets assets;
+    RuloContent::RealAssets assets;
     Engine::Debug::ScopedCapture log;
     // The refusal is named by a parameter; everything else by the code.
     auto* params = Engine::Resources::Load<QvTool::GlobalParams>(QvTool::GlobalParams::PATH);
@@ -102,23 +94,7 @@ TEST_F(GameContentTest, BoardSoundsAreShortWithHeadroomAndTheRefusalIsLow) {
                                             "eliminate02", "unlock", "explode", "hintShow", "hintLocate01",
                                             "hintLocate02", "hintLocate03", "hintLocate04", "button",
                                             "popupOpen",   "popupClose"};
-    std::vector<std::vector<float>> all;
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        auto* clip = Engine::Resources::Load<Engine::AudioClip>("Sounds/" + name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_GT(clip->length(), 0.05f);
-        EXPECT_LE(clip->length(), 0.6f);
-        std::vector<float> samples(static_cast<std::size_t>(clip->samples() * clip->channels()));
-        ASSERT_TRUE(clip->GetData(samples, 0));
-        float peak = 0.0f;
-        for (float s : samples) peak = std::max(peak, std::abs(s));
-        // Loud enough to hear, and room for a few sounds at once before the mixer clips.
-        EXPECT_GT(peak, 0.1f);
-        EXPECT_LT(peak, 0.6f);
-        for (std::size_t k = 0; k < all.size(); ++k) EXPECT_NE(samples, all[k]) << "same as " << names[k];
-        all.push_back(samples);
-    }
+    RuloContent::ExpectDistinctAudibleSounds(names, 0.05f, 0.6f);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 
     auto crossings = [&](const std::string& name) {
@@ -143,7 +119,7 @@ double Luminance(const Engine::Color& c) {
 }  // namespace
 
 TEST_F(GameContentTest, EveryThemeHasItsRecordAndEveryPieceShadeKeepsItsWhiteDigitReadable) {
-    RealAssets assets;
+    RuloContent::RealAssets assets;
     Engine::Debug::ScopedCapture log;
     auto* config = Engine::Resources::Load<Rulo::ThemeConfig>("Theme/ThemeConfig");
     ASSERT_NE(config, nullptr);
