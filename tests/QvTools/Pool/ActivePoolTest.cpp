@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/LogLines.h"
 #include "Engine/Scene/Transform.h"
 #include "QvTools/Pool/ActivePool.h"
 #include "QvTools/QvToolsTest.h"
@@ -13,16 +12,8 @@ using Engine::SceneObject;
 
 namespace {
 
-class ActivePool : public QvToolsTest, protected LogLines {
+class ActivePool : public QvToolsLogTest {
 protected:
-    void SetUp() override {
-        QvToolsTest::SetUp();
-        Listen();
-    }
-    void TearDown() override {
-        StopListening();
-        QvToolsTest::TearDown();
-    }
     static QvTool::ActivePool* Pool(const std::string& name, SceneObject* tmpl) {
         SceneObject* object = SceneObject::Create("Pool");
         object->SetActive(false);

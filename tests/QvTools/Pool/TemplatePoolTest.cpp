@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/LogLines.h"
 #include "Engine/Scene/Transform.h"
 #include "QvTools/Pool/TemplateObj.h"
 #include "QvTools/Pool/TemplatePool.h"
@@ -17,16 +16,8 @@ using Engine::Vector3;
 
 namespace {
 
-class TemplatePool : public QvToolsTest, protected LogLines {
+class TemplatePool : public QvToolsLogTest {
 protected:
-    void SetUp() override {
-        QvToolsTest::SetUp();
-        Listen();
-    }
-    void TearDown() override {
-        StopListening();
-        QvToolsTest::TearDown();
-    }
 
     static SceneObject* Template(const char* name) {
         SceneObject* tmpl = SceneObject::Create(name);

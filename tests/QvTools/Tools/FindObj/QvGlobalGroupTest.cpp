@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/LogLines.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "QvTools/QvToolsTest.h"
@@ -21,16 +20,8 @@ class SpriteGroup : public SpriteGroupBase {
     ENGINE_TYPE(SpriteGroup, "Tests.SpriteGroup", SpriteGroupBase)
 };
 
-class QvGlobalGroup : public QvToolsTest, protected LogLines {
+class QvGlobalGroup : public QvToolsLogTest {
 protected:
-    void SetUp() override {
-        QvToolsTest::SetUp();
-        Listen();
-    }
-    void TearDown() override {
-        StopListening();
-        QvToolsTest::TearDown();
-    }
 
     static QvTool::QvGroup* Member(const std::string& group, SceneObject* target = nullptr) {
         SceneObject* object = SceneObject::Create("Member");

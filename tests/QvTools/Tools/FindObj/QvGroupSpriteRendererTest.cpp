@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/LogLines.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "QvTools/QvToolsTest.h"
 #include "QvTools/Tools/FindObj/QvGroupSpriteRenderer.h"
@@ -16,16 +15,11 @@ using Engine::SpriteRenderer;
 
 namespace {
 
-class QvGroupSpriteRenderer : public QvToolsTest, protected LogLines {
+class QvGroupSpriteRenderer : public QvToolsLogTest {
 protected:
     void SetUp() override {
-        QvToolsTest::SetUp();
+        QvToolsLogTest::SetUp();
         QvTool::QvGroupSpriteRenderer::DictAlpha.clear();
-        Listen();
-    }
-    void TearDown() override {
-        StopListening();
-        QvToolsTest::TearDown();
     }
 
     template <class T = QvTool::QvGroupSpriteRenderer>
