@@ -43,7 +43,7 @@ TEST_F(WayBezierTest, SegmentsRunFromPointToPoint) {
 TEST_F(WayBezierTest, ArcLengthOfPathsOfKnownLength) {
     struct Case {
         const char* name;
-        std::vector<Spec> points;
+        std::vector<PointSetup> points;
         float length;
         float tolerance;
     };

@@ -11,23 +11,23 @@
 
 class WayTest : public TweenTest {
 protected:
-    struct Spec {
+    struct PointSetup {
         Engine::Vector3 position;
         /// The outgoing handle as an offset (the incoming one mirrors it).
         Engine::Vector3 handle;
     };
 
-    /// A path on a new object ("Path", inactive when `active` is false) with one point per spec,
+    /// A path on a new object ("Path", inactive when `active` is false) with one point per setup,
     /// its tables rebuilt.
-    static QvTool::WayBezier* MakePath(const std::vector<Spec>& points, bool loop = false, bool active = true) {
+    static QvTool::WayBezier* MakePath(const std::vector<PointSetup>& points, bool loop = false, bool active = true) {
         Engine::SceneObject* go = Engine::SceneObject::Create("Path");
         if (!active) go->SetActive(false);
         auto* path = go->AddComponent<QvTool::WayBezier>();
         path->loop = loop;
-        for (const Spec& spec : points) {
+        for (const PointSetup& setup : points) {
             Engine::SceneObject* point = path->AddNewPoint();
-            point->transform()->SetPosition(spec.position);
-            point->GetComponent<QvTool::WayPoint>()->controlPoint = spec.handle;
+            point->transform()->SetPosition(setup.position);
+            point->GetComponent<QvTool::WayPoint>()->controlPoint = setup.handle;
         }
         path->RecalculateStoredValues();
         return path;
