@@ -27,7 +27,6 @@
 #include "Script/GamePlay/Fsm/FallDownTargets.h"
 #include "Script/GamePlay/Fsm/MergeItems.h"
 #include "Script/GamePlay/Fsm/RuloAction.h"
-#include "Script/GamePlay/RuloAutoStart.h"
 #include "Script/GamePlay/RuloBomb.h"
 #include "Script/GamePlay/RuloCtrl.h"
 #include "Script/GamePlay/RuloDebug.h"
@@ -70,7 +69,6 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<RuloBomb>();
     Engine::TypeRegistry::Register<RuloCtrl>();
     Engine::TypeRegistry::Register<RuloDebug>();
-    Engine::TypeRegistry::Register<RuloAutoStart>();
     Engine::TypeRegistry::Register<RuloAction>();
     Engine::TypeRegistry::Register<MergeItems>();
     Engine::TypeRegistry::Register<FallDownTargets>();
