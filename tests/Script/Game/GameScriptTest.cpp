@@ -3,6 +3,9 @@
 // data dir, in that order, and then these checks with RULO_GAME_SHOTS naming the folder the
 // screenshots were written to; without it there is nothing to check and the tests skip.
 //
+// The gamepad script (game-pad.script, rulo.GamePadScript) runs on a data dir of its own; its checks
+// (GamePadScript) read RULO_PAD_SHOTS.
+//
 // Pixels are read where the layout puts them: the canvas scales by min(width, height) / 1080 and the
 // boards by 0.6 more. A cell is told by the colour just left of and below its centre (clear of the
 // digit): a bare tile shows the tile colour of one of the themes; anything else is a piece, an ice
@@ -35,6 +38,10 @@ constexpr Engine::Color32 kNewBest{224, 80, 58, 255};
 constexpr Engine::Color32 kBombMode{255, 201, 60, 255};
 constexpr Engine::Color32 kDaily{127, 174, 56, 255};
 constexpr Engine::Color32 kSecondary{168, 131, 112, 255};
+// The gamepad cursor: a dark rim round a white dot, red while pressed.
+constexpr Engine::Color32 kCursorRim{58, 36, 24, 255};
+constexpr Engine::Color32 kCursorDot{255, 255, 255, 255};
+constexpr Engine::Color32 kCursorPressed{224, 80, 58, 255};
 
 bool Same(const Engine::Color32& a, const Engine::Color32& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
@@ -300,4 +307,68 @@ TEST_F(GameScripts, ResumeContinuesTheSavedBoardAndTheDailyRewardComesOnce) {
     EXPECT_EQ(CardPixels(refused), 0) << "the popup opened again";
     // The bomb count (badge at the bomb button's corner) went from 0 to 2.
     EXPECT_GT(taken.Differences(back, 640, 1020, 690, 1070), 20) << "the bomb count did not change";
+}
+
+namespace {
+
+class GamePadScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("RULO_PAD_SHOTS");
+        if (!dir) GTEST_SKIP() << "RULO_PAD_SHOTS is not set: ctest runs the script first (rulo.GamePadScript)";
+        m_dir = dir;
+    }
+
+    Shot Load(const std::string& name) const {
+        Shot shot((m_dir / name).string());
+        EXPECT_TRUE(shot.ok()) << "cannot read " << shot.path();
+        return shot;
+    }
+
+    /// Rim pixels within 30 pixels of (x, y), screen origin bottom-left.
+    static int RimAround(const Shot& shot, int x, int y) {
+        const int top = shot.height() - y;
+        return shot.Count(kCursorRim, x - 30, top - 30, x + 30, top + 30);
+    }
+    /// The colour at the cursor's centre (x, y), screen origin bottom-left.
+    static Engine::Color32 Centre(const Shot& shot, int x, int y) { return shot.At(x, shot.height() - y); }
+
+    std::filesystem::path m_dir;
+};
+
+}  // namespace
+
+// At 1280x720 on tutorial level 1: the cursor stays hidden until the stick moves it from the screen's
+// centre to the 6; the south button drags it round the ring (the path's cells show pieces, the cursor
+// is red) and its release merges the ring away.
+TEST_F(GamePadScript, TheGamepadAloneMovesTheCursorAndPlaysAMove) {
+    const Shot mouse = Load("game-pad-1-mouse.png");
+    const Shot piece = Load("game-pad-2-piece.png");
+    const Shot drag = Load("game-pad-3-drag.png");
+    const Shot head = Load("game-pad-4-head.png");
+    const Shot done = Load("game-pad-5-done.png");
+    ASSERT_FALSE(HasFailure());
+
+    EXPECT_EQ(mouse.CountAll(kCursorRim), 0) << "the cursor shows before the gamepad is used";
+    EXPECT_FALSE(mouse.IsTutorialTile(2, 2, 2, 3));
+
+    EXPECT_GT(RimAround(piece, 730, 360), 100) << "no cursor on the 6";
+    EXPECT_TRUE(Same(Centre(piece, 730, 360), kCursorDot));
+    EXPECT_EQ(RimAround(piece, 640, 360), 0);
+
+    // Pressed at (2,1) after three steps: the path's cells hold pieces, the rest of the ring is free.
+    EXPECT_GT(RimAround(drag, 550, 360), 100) << "no cursor on (2,1)";
+    EXPECT_TRUE(Same(Centre(drag, 550, 360), kCursorPressed));
+    for (const Cell& cell : {Cell{2, 3}, Cell{1, 3}, Cell{1, 2}, Cell{2, 1}})
+        EXPECT_FALSE(drag.IsTutorialTile(2, 2, cell.first, cell.second)) << cell.first << "," << cell.second;
+    for (const Cell& cell : {Cell{3, 2}, Cell{3, 3}})
+        EXPECT_TRUE(drag.IsTutorialTile(2, 2, cell.first, cell.second)) << cell.first << "," << cell.second;
+
+    EXPECT_TRUE(Same(Centre(head, 685, 282), kCursorPressed));
+    EXPECT_FALSE(head.IsTutorialTile(2, 2, 3, 3));
+
+    // Released: the ring is cleared as by the mouse's move, and the cursor is back to white.
+    EXPECT_TRUE(done.IsTutorialTile(2, 2, 2, 3, 70));
+    EXPECT_TRUE(done.IsTutorialTile(2, 2, 2, 1));
+    EXPECT_TRUE(Same(Centre(done, 685, 282), kCursorDot));
 }

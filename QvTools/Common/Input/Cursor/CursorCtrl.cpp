@@ -91,6 +91,7 @@ void CursorCtrl::MoveCursor(Engine::Vector2 delta) {
     Engine::PointerEventData* data = lastData();
     if (!data) return;
     data->position = {x, y};
+    data->dragging = true;
     for (const Engine::Ref<Engine::Component>& drag : curDrags) {
         if (auto* handler = dynamic_cast<Engine::IDragHandler*>(drag.Get())) handler->OnDrag(*data);
     }
@@ -228,6 +229,9 @@ void CursorCtrl::OnPress(const Engine::InputActionCallbackContext& context) {
     }
     isPressed = false;
     pressUpObj = manager->CheckRaycastObjects().gameObject;
+    // As the mouse's, the release's event says whether a drag ran (receivers of the pointer up
+    // leave a dragged release to the drop and the drag end).
+    if (Engine::PointerEventData* data = lastData()) data->dragging = startDrag;
     // The order of the interface's own mouse release: pointer up, click, drop, end drag.
     if (manager->IsListenerMouse()) manager->SetState(CursorManager::State_Default);
     if (rayStartPressObj) {
@@ -235,8 +239,7 @@ void CursorCtrl::OnPress(const Engine::InputActionCallbackContext& context) {
         if (Islog()) Engine::Debug::Log("Cursor Ctrl - Pointer Up " + rayStartPressObj->name);
     }
     if (pressDownObj) {
-        Engine::SceneObject* hit = manager->CheckRaycastObjects().gameObject.Get();
-        if (hit == pressDownObj.Get()) {
+        if (pressUpObj == pressDownObj) {
             Engine::SceneObject* clickObj = nullptr;
             GetHandlerComponents<Engine::IPointerClickHandler>(pressDownObj.Get(), clickObj, "IPointerClickHandler");
             Send(clickObj, &Engine::IPointerClickHandler::OnPointerClick);

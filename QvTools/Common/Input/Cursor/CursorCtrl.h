@@ -5,8 +5,9 @@
 // on the objects under the cursor, in the order the interface's own mouse handling gives them:
 // pointer down at the press; begin drag at the first move while pressed, and drag at that move and
 // every later one; at the release pointer up, click (when the release is over the pressed object),
-// drop (on another object) and end drag. Interface objects without receivers of
-// a kind pass the event to their nearest parent with one.
+// drop (on another object) and end drag; from the begin drag on, the events say dragging, as the
+// mouse's do. Interface objects without receivers of a kind pass the event to their nearest parent
+// with one.
 //
 // The carry protocol of the puzzle panels: PickUp / PressDown switch the cursor state and register
 // an action that runs on every release of the press button (or of the left mouse button) at least

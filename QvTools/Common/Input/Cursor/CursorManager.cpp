@@ -258,7 +258,12 @@ void CursorManager::Reflect(Engine::Reflector<CursorManager>& r) {
         .Field("dontDestroy", &CursorManager::dontDestroy)
         .Field("isLog", &CursorManager::isLog)
         .Field("isListenerMousePress", &CursorManager::isListenerMousePress)
-        .Field("disableOnMobils", &CursorManager::disableOnMobils);
+        .Field("disableOnMobils", &CursorManager::disableOnMobils)
+        .Method("SwitchDefaultGroup", &CursorManager::SwitchDefaultGroup)
+        .Method("ShowCurrent", &CursorManager::ShowCurrent)
+        .Method("HideCurrent", &CursorManager::HideCurrent)
+        .Method("ShowHardwareCursor", &CursorManager::ShowHardwareCursor)
+        .Method("HideHardwareCursor", &CursorManager::HideHardwareCursor);
 }
 
 }  // namespace QvTool

@@ -11,7 +11,9 @@
 // disableOnMobils, switch the manager off (object inactive, "(Disable)" appended to its name); any
 // other platform places the cursor by code. LastInstance is the manager set up last; it never
 // dangles (a destroyed manager reads as none). The cursor position is a screen position, so the
-// cursor canvas must be an overlay canvas. Main thread only.
+// cursor canvas must be an overlay canvas. Bindable: "SwitchDefaultGroup", "ShowCurrent",
+// "HideCurrent", "ShowHardwareCursor", "HideHardwareCursor" (so a scene can show the cursor in one
+// input mode only). Main thread only.
 
 #include <memory>
 #include <string>

@@ -11,6 +11,14 @@ using Calls = std::vector<std::string>;
 
 class CursorCtrlTest : public CursorTest {};
 
+/// Whether each pointer up it receives says a drag ran (a board leaves a dragged release to the drop).
+class UpDragging : public Engine::Behaviour, public Engine::IPointerUpHandler {
+    ENGINE_TYPE(UpDragging, "Tests.UpDragging", Engine::Behaviour)
+public:
+    static inline std::vector<bool> seen;
+    void OnPointerUp(Engine::PointerEventData& e) override { seen.push_back(e.dragging); }
+};
+
 TEST_F(CursorCtrlTest, TheStickMovesTheCursorBySpeedAndFrameTimeAndStopsAtEachEdgeOnItsOwnAxis) {
     GamepadMode();
     ASSERT_TRUE(manager->IsSimulation());
@@ -57,7 +65,8 @@ TEST_F(CursorCtrlTest, AMissingBoundLeavesThatSideOpenWithOneWarning) {
 }
 
 TEST_F(CursorCtrlTest, EmulatedPointerEventsComeInTheOrderOfTheRealMouseOnTheSamePath) {
-    Target("Handle", {0.0f, 0.0f, 100.0f, 100.0f});
+    Target("Handle", {0.0f, 0.0f, 100.0f, 100.0f})->AddComponent<UpDragging>();
+    UpDragging::seen.clear();
     Target("Drop", {200.0f, 0.0f, 100.0f, 100.0f});
     Engine::SceneObject* parent = Target("Button", {0.0f, 200.0f, 100.0f, 100.0f});
     Target("Label", {0.0f, 200.0f, 100.0f, 100.0f}, parent, false);
@@ -78,6 +87,8 @@ TEST_F(CursorCtrlTest, EmulatedPointerEventsComeInTheOrderOfTheRealMouseOnTheSam
     const Calls real = PointerCalls();
     EXPECT_EQ(real, (Calls{"Button.Down", "Button.Up", "Button.Click", "Handle.Down", "Handle.BeginDrag", "Handle.Drag",
                            "Handle.Up", "Drop.Drop", "Handle.EndDrag"}));
+    EXPECT_EQ(UpDragging::seen, std::vector<bool>{true});
+    UpDragging::seen.clear();
 
     // The same path with the gamepad: the cursor placed on the label, pressed and released; then on
     // the handle, pressed, moved by the stick to the drop target and released.
@@ -100,6 +111,7 @@ TEST_F(CursorCtrlTest, EmulatedPointerEventsComeInTheOrderOfTheRealMouseOnTheSam
     Press(false);
     Frames(1);
     EXPECT_EQ(PointerCalls(), real);
+    EXPECT_EQ(UpDragging::seen, std::vector<bool>{true}) << "the emulated release after a drag must say dragging";
 }
 
 TEST_F(CursorCtrlTest, AReleaseActionRunsOnReleasesFromTheSecondFrameOnUntilTheCarryEnds) {
