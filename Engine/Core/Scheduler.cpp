@@ -1,6 +1,7 @@
 #include "Engine/Core/Scheduler.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -31,6 +32,12 @@ enum ListId { kFixedUpdate, kUpdate, kLateUpdate, kFocus, kPause, kQuit, kListCo
 constexpr std::uint32_t kListHooks[kListCount] = {HookBit::FixedUpdate,        HookBit::Update,
                                                   HookBit::LateUpdate,         HookBit::OnApplicationFocus,
                                                   HookBit::OnApplicationPause, HookBit::OnApplicationQuit};
+
+// Out of the walk's way: a hook that threw, logged with its behaviour as context if that still lives.
+[[gnu::noinline, gnu::cold]] void LogHookException(std::exception_ptr error, std::uint32_t index,
+                                                   std::uint32_t generation) {
+    SafeCall([&error] { std::rethrow_exception(error); }, ObjectSlots::Lookup(index, generation));
+}
 
 struct PendingDestroy {
     Ref<Object> target;
@@ -83,8 +90,18 @@ void Scheduler::Walk(int id, Call call) {
     for (std::size_t i = 0; i < count && i < list.entries.size(); ++i) {
         // The walk waits on memory more than on work: start loading a behaviour a few turns early.
         if (i + kPrefetchAhead < list.entries.size()) ObjectSlots::Prefetch(list.entries[i + kPrefetchAhead].index);
-        Behaviour* b = Live(list.entries[i]);
-        if (b) b->CallHook([&] { call(*b); });
+        // The slot is kept apart: the hook may grow the list and move the entry.
+        const Entry& entry = list.entries[i];
+        const std::uint32_t index = entry.index;
+        const std::uint32_t generation = entry.generation;
+        Behaviour* b = Live(entry);
+        if (!b) continue;
+        // Behaviour::CallHook's handling, with the entry's slot standing in for a Ref to the behaviour.
+        try {
+            call(*b);
+        } catch (...) {
+            LogHookException(std::current_exception(), index, generation);
+        }
     }
     list.walking = false;
 }
