@@ -157,11 +157,13 @@ private:
     std::vector<Engine::Color32> m_pixels;
 };
 
-class GameScripts : public ::testing::Test {
+/// Screenshots a script wrote into the folder ctest names in an environment variable.
+class ShotsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* dir = std::getenv("RULO_GAME_SHOTS");
-        if (!dir) GTEST_SKIP() << "RULO_GAME_SHOTS is not set: ctest runs the scripts first (rulo.Game*Script)";
+    /// Skips the test unless `variable` names the folder (ctest sets it after running `script`).
+    void UseShotsFrom(const char* variable, const char* script) {
+        const char* dir = std::getenv(variable);
+        if (!dir) GTEST_SKIP() << variable << " is not set: ctest runs the script first (" << script << ")";
         m_dir = dir;
     }
 
@@ -172,6 +174,11 @@ protected:
     }
 
     std::filesystem::path m_dir;
+};
+
+class GameScripts : public ShotsTest {
+protected:
+    void SetUp() override { UseShotsFrom("RULO_GAME_SHOTS", "rulo.Game*Script"); }
 };
 
 /// Canvas rectangle → screen rectangle (origin top-left) for an object centred at (cx, cy) canvas
@@ -311,19 +318,9 @@ TEST_F(GameScripts, ResumeContinuesTheSavedBoardAndTheDailyRewardComesOnce) {
 
 namespace {
 
-class GamePadScript : public ::testing::Test {
+class GamePadScript : public ShotsTest {
 protected:
-    void SetUp() override {
-        const char* dir = std::getenv("RULO_PAD_SHOTS");
-        if (!dir) GTEST_SKIP() << "RULO_PAD_SHOTS is not set: ctest runs the script first (rulo.GamePadScript)";
-        m_dir = dir;
-    }
-
-    Shot Load(const std::string& name) const {
-        Shot shot((m_dir / name).string());
-        EXPECT_TRUE(shot.ok()) << "cannot read " << shot.path();
-        return shot;
-    }
+    void SetUp() override { UseShotsFrom("RULO_PAD_SHOTS", "rulo.GamePadScript"); }
 
     /// Rim pixels within 30 pixels of (x, y), screen origin bottom-left.
     static int RimAround(const Shot& shot, int x, int y) {
@@ -332,8 +329,6 @@ protected:
     }
     /// The colour at the cursor's centre (x, y), screen origin bottom-left.
     static Engine::Color32 Centre(const Shot& shot, int x, int y) { return shot.At(x, shot.height() - y); }
-
-    std::filesystem::path m_dir;
 };
 
 }  // namespace
